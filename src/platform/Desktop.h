@@ -1,0 +1,49 @@
+#pragma once
+// The window-manager calls the watcher needs. Results that the watcher never
+// looks at are not returned.
+#include <cstdint>
+
+namespace quendrix {
+
+// A top-level window's handle, carried as a 32-bit value; 0 names no window.
+using WindowHandle = std::uint32_t;
+
+enum class ShowCommand { Maximize = 3, Minimize = 6, Restore = 9 };
+
+// The OS version values the program takes at start; all 0 when unknown.
+struct OsVersion {
+  std::uint32_t platformId = 0;
+  std::uint32_t major = 0;
+  std::uint32_t minor = 0;
+};
+
+class WindowVisitor {
+ public:
+  virtual ~WindowVisitor() = default;
+  // Returns false to stop the enumeration.
+  virtual bool Visit(WindowHandle window) = 0;
+};
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  // Every top-level window, hidden ones included, on the calling thread.
+  virtual void EnumWindows(WindowVisitor& visitor) = 0;
+  // Writes at most maxCount - 1 characters of the title and a zero byte.
+  virtual void GetWindowText(WindowHandle window, char* buffer, int maxCount) = 0;
+  virtual bool IsWindow(WindowHandle window) = 0;
+  virtual bool IsWindowVisible(WindowHandle window) = 0;
+  virtual bool IsIconic(WindowHandle window) = 0;
+  virtual void ShowWindow(WindowHandle window, ShowCommand command) = 0;
+  virtual void PostCloseRequest(WindowHandle window) = 0;
+  virtual WindowHandle GetForegroundWindow() = 0;
+  virtual std::uint32_t GetWindowThreadId(WindowHandle window) = 0;
+  virtual bool AttachThreadInput(std::uint32_t attach, std::uint32_t attachTo, bool join) = 0;
+  virtual void BringWindowToTop(WindowHandle window) = 0;
+  virtual void SetForegroundWindow(WindowHandle window) = 0;
+  // False when the timeout could not be read.
+  virtual bool GetForegroundLockTimeout(std::uint32_t& milliseconds) = 0;
+  virtual void SetForegroundLockTimeout(std::uint32_t milliseconds) = 0;
+};
+
+}  // namespace quendrix

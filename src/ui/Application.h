@@ -1,0 +1,41 @@
+#pragma once
+// The application object: its title, its termination, and the standard error
+// box that reports any error reaching the edge of an event.
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "platform/Desktop.h"
+#include "ui/MessageBox.h"
+
+namespace quendrix {
+
+class Application {
+ public:
+  explicit Application(MessageBoxService& boxes) : boxes_(boxes) {}
+
+  std::string Title;
+  WindowHandle Handle = 0;  // the application's own top-level window
+
+  // Ends the message loop (and any modal loop) after the current message.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  std::function<void()> OnTerminate;  // set by the platform's message loop
+
+  // Runs one event; an error that escapes it is shown in the standard error box.
+  template <class Event>
+  void Guard(Event&& event) {
+    try {
+      event();
+    } catch (const std::exception& error) {
+      ShowException(error);
+    }
+  }
+  void ShowException(const std::exception& error);
+
+ private:
+  MessageBoxService& boxes_;
+  bool terminated_ = false;
+};
+
+}  // namespace quendrix

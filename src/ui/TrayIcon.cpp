@@ -1,0 +1,22 @@
+#include "ui/TrayIcon.h"
+
+namespace quendrix {
+
+TrayIcon::~TrayIcon() { SetActive(false); }
+
+void TrayIcon::SetToolTip(const std::string& tip) {
+  toolTip_ = tip.size() > 62 ? tip.substr(0, 59) + "..." : tip;
+  if (active_ && peer_) peer_->Modify(toolTip_);
+}
+
+void TrayIcon::SetActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  if (!peer_) return;
+  if (active_)
+    peer_->Add(toolTip_);
+  else
+    peer_->Remove();
+}
+
+}  // namespace quendrix

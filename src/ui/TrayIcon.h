@@ -1,0 +1,42 @@
+#pragma once
+// One icon in the notification area with its tip and pop-up menu. The state is
+// kept here; the peer shows it.
+#include <memory>
+#include <string>
+
+#include "ui/Menu.h"
+
+namespace quendrix {
+
+class TrayPeer {
+ public:
+  virtual ~TrayPeer() = default;
+  virtual void Add(const std::string& tip) = 0;
+  virtual void Modify(const std::string& tip) = 0;
+  virtual void Remove() = 0;
+};
+
+class TrayIcon {
+ public:
+  TrayIcon() = default;
+  ~TrayIcon();
+  TrayIcon(const TrayIcon&) = delete;
+  TrayIcon& operator=(const TrayIcon&) = delete;
+
+  void Bind(std::unique_ptr<TrayPeer> peer) { peer_ = std::move(peer); }
+
+  const std::string& ToolTip() const { return toolTip_; }
+  // Texts longer than 62 characters are cut to 59 and "...".
+  void SetToolTip(const std::string& tip);
+  bool Active() const { return active_; }
+  void SetActive(bool active);
+
+  PopupMenu* Popup = nullptr;
+
+ private:
+  std::unique_ptr<TrayPeer> peer_;
+  std::string toolTip_;
+  bool active_ = false;
+};
+
+}  // namespace quendrix
