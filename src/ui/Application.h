@@ -22,6 +22,14 @@ class Application {
   bool Terminated() const { return terminated_; }
   std::function<void()> OnTerminate;  // set by the platform's message loop
 
+  // The session is ending (log-off or shutdown): the platform calls this and the
+  // program ends the process at once, its icon removed and its mutex closed.
+  void EndSession() {
+    Terminate();
+    if (OnEndSession) OnEndSession();
+  }
+  std::function<void()> OnEndSession;  // set by the program
+
   // Runs one event; an error that escapes it is shown in the standard error box.
   template <class Event>
   void Guard(Event&& event) {

@@ -1,0 +1,65 @@
+#pragma once
+// The configuration dialog "Quendrix - Parameter": lists the entries, adds and
+// deletes them, and takes the check rate and the start delay. It works on the
+// shared entry lists directly.
+#include <cstdint>
+
+#include "base/StringList.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/Timer.h"
+
+namespace quendrix {
+
+struct DialogContext {
+  StringList& OpCodes;
+  StringList& Titles;
+  Timer& Timer1;
+  std::int32_t& StartDelay;
+  bool& DialogAccepted;
+  std::uint16_t LangId;  // the user's default language identifier
+};
+
+class TQuendrixp : public Form {
+ public:
+  TQuendrixp(Application& application, DialogContext context);
+
+  ListBox ListBox1;
+  GroupBox GroupBox1{"Operations"};
+  Edit Edit1;
+  CheckBox CheckBox1{"Execute Operations &permanently"};
+  Button Button1{"&Add Operation"};
+  Button Button2{"&Delete Operation"};
+  Button Button3{"&OK"};
+  Edit Edit2;
+  Label Label2{"Check &Rate (ms):"};
+  Label Label3{"Start &Delay (sec.):"};
+  Edit Edit3;
+  Button Button4{"&Cancel"};
+  CheckBox CheckBox2{"Ma&ximize Window"};
+  CheckBox CheckBox3{"&Minimize Window"};
+  CheckBox CheckBox4{"Bring Window to &Front"};
+  CheckBox CheckBox5{"&Close Window"};
+  Label Label1{"Window &Title (or part of a Window Title):"};
+
+  void FormCreate();
+  void Button3Click();
+  void Button4Click();
+  void Button1Click();
+  void Button2Click();
+  void ListBox1Click();
+  void ListBox1DblClick();
+  void ListBox1KeyDown(int key);
+  void FormShow();
+  void FormKeyDown(int key);
+
+  // Brings ListBox1 in step with the entries after they were reloaded.
+  void SyncList();
+
+  DialogContext context;
+};
+
+// Shows entry `index` in Edit1 and the five check boxes.
+void ShowEntry(TQuendrixp& dialog, int index);
+
+}  // namespace quendrix
