@@ -1,0 +1,40 @@
+#pragma once
+// The operation entries and the two timings, moved between memory and the
+// configuration file.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/StringList.h"
+#include "base/TextCase.h"
+#include "platform/FileSystem.h"
+#include "platform/System.h"
+#include "ui/Timer.h"
+
+namespace quendrix {
+
+// What the routines work on; the shell fills it with its own state.
+struct ConfigContext {
+  StringList& OpCodes;
+  StringList& Titles;
+  std::int32_t& StartDelay;
+  Timer& Timer1;
+  Timer& starttimer;
+  FileSystem& Files;
+  const TextCase& Case;
+  std::function<void()> UpdateToolTip;
+};
+
+// Writes the defaults first when no file stands at the path, then loads the
+// timings and the entries and refreshes the tooltip.
+void LoadConfig(ConfigContext& c, const std::string& path);
+// Writes the entries anew and both timings; other sections and keys stay.
+void SaveConfig(ConfigContext& c, const std::string& path);
+// Installs the default entries and start delay in memory and saves them.
+void WriteDefaultConfig(ConfigContext& c, const std::string& path);
+
+// The configuration file's full path: the first command-line argument, or the
+// program's own path with the extension ".INI".
+std::string ResolveIniPath(System& system);
+
+}  // namespace quendrix
