@@ -3,6 +3,7 @@
 // deletes them, and takes the check rate and the start delay. It works on the
 // shared entry lists directly.
 #include <cstdint>
+#include <functional>
 
 #include "base/StringList.h"
 #include "ui/Controls.h"
@@ -53,10 +54,31 @@ class TQuendrixp : public Form {
   void FormShow();
   void FormKeyDown(int key);
 
-  // Brings ListBox1 in step with the entries after they were reloaded.
+  // Brings ListBox1 in step with the entries after they were reloaded. The
+  // selected row index stays while that row exists (no selection stays none);
+  // otherwise row 0, the entry FormShow shows, is selected. Rows that already
+  // match are left alone, selection included.
   void SyncList();
 
+  // The Configuration command's modal showing. Raises the library's error
+  // when the dialog is already shown. A showing that ends other than through
+  // OK, Cancel or Escape (a close from the window system, the application's
+  // termination) leaves DialogAccepted false.
+  void ShowDialog();
+
+  // The form's key preview: the peer raises it with the key code before the
+  // focused control's OnKeyDown.
+  std::function<void(int key)> OnKeyDown;
+
   DialogContext context;
+
+ private:
+  void LocalizeCaptions();
+  void CloseWithAnswer(bool accepted);
+  // The handler as an event: an error ends it and goes to the error box.
+  std::function<void()> Guarded(void (TQuendrixp::*handler)());
+
+  unsigned answers_ = 0;  // closes through OK, Cancel or Escape
 };
 
 // Shows entry `index` in Edit1 and the five check boxes.

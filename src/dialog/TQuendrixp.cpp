@@ -1,0 +1,147 @@
+#include "dialog/TQuendrixp.h"
+
+#include <string>
+
+#include "base/WholeNumber.h"
+#include "ui/Application.h"
+
+namespace quendrix {
+namespace {
+
+constexpr int kEscapeKey = 27;  // VK_ESCAPE
+constexpr std::uint16_t kPrimaryLanguageMask = 0x3FF;
+constexpr std::uint16_t kLangGerman = 7;
+constexpr std::int32_t kDefaultCheckRate = 1000;
+constexpr std::int32_t kDefaultStartDelay = 15;
+
+}  // namespace
+
+std::function<void()> TQuendrixp::Guarded(void (TQuendrixp::*handler)()) {
+  return [this, handler] { application_.Guard([this, handler] { (this->*handler)(); }); };
+}
+
+TQuendrixp::TQuendrixp(Application& application, DialogContext dialogContext)
+    : Form(application, "Quendrix - Parameter"), context(dialogContext) {
+  Button1.OnClick = Guarded(&TQuendrixp::Button1Click);
+  Button2.OnClick = Guarded(&TQuendrixp::Button2Click);
+  Button3.OnClick = Guarded(&TQuendrixp::Button3Click);
+  Button4.OnClick = Guarded(&TQuendrixp::Button4Click);
+  ListBox1.OnClick = Guarded(&TQuendrixp::ListBox1Click);
+  ListBox1.OnDblClick = Guarded(&TQuendrixp::ListBox1DblClick);
+  ListBox1.OnKeyDown = [this](int key) { application_.Guard([this, key] { ListBox1KeyDown(key); }); };
+  OnKeyDown = [this](int key) { application_.Guard([this, key] { FormKeyDown(key); }); };
+  OnShow = Guarded(&TQuendrixp::FormShow);
+}
+
+void TQuendrixp::FormCreate() {
+  if ((context.LangId & kPrimaryLanguageMask) == kLangGerman) LocalizeCaptions();
+  Edit2.SetText(std::to_string(static_cast<std::int32_t>(context.Timer1.Interval())));
+  Edit3.SetText(std::to_string(context.StartDelay));
+  ListBox1.Clear();
+  for (int i = 0; i < context.OpCodes.Count(); ++i) ListBox1.Add(context.Titles[i]);
+  ListBox1.SetItemIndex(0);
+  ShowEntry(*this, 0);
+}
+
+// Set in the order of the caption table; the form's own caption is the same
+// in every language.
+void TQuendrixp::LocalizeCaptions() {
+  GroupBox1.SetText("Operationen");
+  CheckBox2.SetText("Ma&ximiere Fenster");
+  CheckBox3.SetText("&Minimiere Fenster");
+  CheckBox4.SetText("Hole Fenster nach &vorn");
+  CheckBox5.SetText("&Schlie\xDF" "e Fenster");
+  Label1.SetText("Fenster&titel (oder Teil eines Fenstertitels):");
+  Label2.SetText("\xDC" "berpr\xFC" "fungs&rate (ms):");
+  Label3.SetText("Startver&z\xF6gerung: (sek.):");
+  CheckBox1.SetText("Operation &permanent ausf\xFChren");
+  Button1.SetText("Operation &hinzuf\xFCgen");
+  Button2.SetText("Operation &l\xF6schen");
+  Button3.SetText("&Fertig");
+  Button4.SetText("&Abbruch");
+}
+
+void TQuendrixp::Button3Click() {
+  context.DialogAccepted = true;
+  const std::int32_t rate = ParseWholeNumber(Edit2.Text(), kDefaultCheckRate);
+  context.Timer1.SetInterval(static_cast<std::uint32_t>(rate));
+  context.StartDelay = ParseWholeNumber(Edit3.Text(), kDefaultStartDelay);
+  CloseWithAnswer(true);
+}
+
+void TQuendrixp::Button4Click() { CloseWithAnswer(false); }
+
+void TQuendrixp::CloseWithAnswer(bool accepted) {
+  context.DialogAccepted = accepted;
+  ++answers_;
+  Close();
+}
+
+// With no row selected the new entry goes to the end: the list would append
+// it there anyway, and the entry lists must follow the list.
+void TQuendrixp::Button1Click() {
+  const int selected = ListBox1.ItemIndex();
+  const std::string title = Edit1.Text();
+  std::string letters;
+  if (CheckBox2.Checked()) letters += 'm';
+  if (CheckBox3.Checked()) letters += 'i';
+  if (CheckBox4.Checked()) letters += 'f';
+  if (CheckBox5.Checked()) letters += 'x';
+  if (CheckBox1.Checked()) letters += 'p';
+  const int at = selected < 0 ? context.OpCodes.Count() : selected;
+  ListBox1.Insert(at, title);
+  context.OpCodes.Insert(at, letters);
+  context.Titles.Insert(at, title);
+}
+
+// With no row selected the list ignores the deletion and OpCodes rejects it,
+// so nothing changes.
+void TQuendrixp::Button2Click() {
+  const int selected = ListBox1.ItemIndex();
+  ListBox1.Delete(selected);
+  context.OpCodes.Delete(selected);
+  context.Titles.Delete(selected);
+}
+
+void TQuendrixp::ListBox1Click() { ShowEntry(*this, ListBox1.ItemIndex()); }
+
+void TQuendrixp::ListBox1DblClick() { ShowEntry(*this, ListBox1.ItemIndex()); }
+
+void TQuendrixp::ListBox1KeyDown(int) { ShowEntry(*this, ListBox1.ItemIndex()); }
+
+void TQuendrixp::FormShow() {
+  SyncList();
+  ShowEntry(*this, 0);
+}
+
+void TQuendrixp::FormKeyDown(int key) {
+  if (key == kEscapeKey) CloseWithAnswer(false);
+}
+
+void TQuendrixp::SyncList() {
+  if (ListBox1.Rows() == context.Titles.Items()) return;
+  const int selected = ListBox1.ItemIndex();
+  ListBox1.Clear();
+  for (const std::string& title : context.Titles.Items()) ListBox1.Add(title);
+  ListBox1.SetItemIndex(selected < ListBox1.Count() ? selected : 0);
+}
+
+void TQuendrixp::ShowDialog() {
+  const unsigned answersBefore = answers_;
+  ShowModal();
+  if (answers_ == answersBefore) context.DialogAccepted = false;
+}
+
+void ShowEntry(TQuendrixp& dialog, int index) {
+  // Read first: a missing entry must leave the controls as they are.
+  const std::string letters = dialog.context.OpCodes[index];
+  dialog.Edit1.SetText(dialog.context.Titles[index]);
+  const auto has = [&letters](char letter) { return letters.find(letter) != std::string::npos; };
+  dialog.CheckBox2.SetChecked(has('m'));
+  dialog.CheckBox3.SetChecked(has('i'));
+  dialog.CheckBox4.SetChecked(has('f'));
+  dialog.CheckBox5.SetChecked(has('x'));
+  dialog.CheckBox1.SetChecked(has('p'));
+}
+
+}  // namespace quendrix
