@@ -1,0 +1,170 @@
+#include "TestWindows.h"
+
+#include "EventLog.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <thread>
+#include <windows.h>
+
+namespace {
+
+const char* const kClassName = "QxwinTestWindow";
+// Posted to a window that is to hang: its thread then stops pumping messages,
+// which is what makes the system call it hung after a few seconds.
+const UINT kHangNow = WM_APP + 7;
+
+enum class Kind { Normal, Minimized, Hung };
+
+struct WindowSpec {
+    Kind kind;
+    std::string title;
+};
+
+struct Shared {
+    EventLog log;
+    DWORD holdMs;
+    std::mutex lock;
+    std::condition_variable changed;
+    int openWindows = 0;
+
+    Shared(const std::string& logPath, DWORD hold) : log(logPath), holdMs(hold) {}
+};
+
+Shared* shared = nullptr;
+
+std::string titleOf(HWND window)
+{
+    char title[256] = {};
+    GetWindowTextA(window, title, sizeof title);
+    return title;
+}
+
+void logEvent(const char* event, HWND window)
+{
+    shared->log.write(event, window, titleOf(window));
+}
+
+void logSize(HWND window, WPARAM how)
+{
+    switch (how) {
+    case SIZE_MAXIMIZED: logEvent("maximized", window); break;
+    case SIZE_MINIMIZED: logEvent("minimized", window); break;
+    case SIZE_RESTORED: logEvent("restored", window); break;
+    default: break;
+    }
+}
+
+void windowGone()
+{
+    {
+        const std::lock_guard<std::mutex> guard(shared->lock);
+        --shared->openWindows;
+    }
+    shared->changed.notify_all();
+}
+
+LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SIZE:
+        logSize(window, wParam);
+        break;
+    case WM_ACTIVATE:
+        logEvent(LOWORD(wParam) == WA_INACTIVE ? "deactivated" : "activated", window);
+        break;
+    case WM_CLOSE:
+        logEvent("close", window);
+        DestroyWindow(window);
+        return 0;
+    case WM_DESTROY:
+        logEvent("destroyed", window);
+        PostQuitMessage(0);
+        windowGone();
+        return 0;
+    case kHangNow:
+        logEvent("hung", window);
+        Sleep(shared->holdMs);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void registerWindowClass()
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassA(&windowClass);
+}
+
+// Each window gets a thread and a message loop of its own, so a hung window
+// stops only itself and the others keep answering.
+void runWindow(const WindowSpec& spec)
+{
+    HWND window = CreateWindowExA(0, kClassName, spec.title.c_str(), WS_OVERLAPPEDWINDOW,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, 400, 300,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!window) {
+        shared->log.write("failed", nullptr, spec.title);
+        windowGone();
+        return;
+    }
+    ShowWindow(window, spec.kind == Kind::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
+    logEvent("created", window);
+    if (spec.kind == Kind::Hung) {
+        PostMessageA(window, kHangNow, 0, 0);
+    }
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+std::vector<WindowSpec> windowSpecs(Arguments& args)
+{
+    std::vector<WindowSpec> specs;
+    for (const auto& [option, kind] : {std::pair{"--normal", Kind::Normal},
+                                       std::pair{"--minimized", Kind::Minimized},
+                                       std::pair{"--hung", Kind::Hung}}) {
+        for (auto& title : args.takeAll(option)) {
+            specs.push_back({kind, std::move(title)});
+        }
+    }
+    if (specs.empty()) {
+        throw UsageError("windows: give at least one --normal, --minimized or --hung title");
+    }
+    return specs;
+}
+
+} // namespace
+
+int runTestWindows(Arguments& args)
+{
+    const std::string logPath = args.take("--log").value_or("");
+    const DWORD holdMs = static_cast<DWORD>(parseNumber(args.take("--hold").value_or("60000")));
+    const std::vector<WindowSpec> specs = windowSpecs(args);
+    args.expectNothingLeft();
+
+    Shared state(logPath, holdMs);
+    shared = &state;
+    registerWindowClass();
+    state.openWindows = static_cast<int>(specs.size());
+    for (const WindowSpec& spec : specs) {
+        std::thread(runWindow, spec).detach();
+    }
+    // Ends when every window was closed or the hold time is up. A hung
+    // thread may still sleep and write to the log: ExitProcess ends it
+    // without running destructors under its feet.
+    std::unique_lock<std::mutex> guard(state.lock);
+    state.changed.wait_for(guard, std::chrono::milliseconds(holdMs),
+                           [&state] { return state.openWindows == 0; });
+    state.log.write("exit", nullptr, "");
+    ExitProcess(0);
+}
