@@ -1,0 +1,78 @@
+#include "win32/Win32Desktop.h"
+
+#include "win32/Handles.h"
+
+namespace quendrix {
+namespace {
+
+BOOL CALLBACK VisitWindow(HWND window, LPARAM visitor) {
+  return reinterpret_cast<WindowVisitor*>(visitor)->Visit(ToHandle(window)) ? TRUE : FALSE;
+}
+
+}  // namespace
+
+void Win32Desktop::EnumWindows(WindowVisitor& visitor) {
+  ::EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&visitor));
+}
+
+void Win32Desktop::GetWindowText(WindowHandle window, char* buffer, int maxCount) {
+  ::GetWindowTextA(ToHwnd(window), buffer, maxCount);
+}
+
+bool Win32Desktop::IsWindow(WindowHandle window) { return ::IsWindow(ToHwnd(window)) != FALSE; }
+
+bool Win32Desktop::IsWindowVisible(WindowHandle window) { return ::IsWindowVisible(ToHwnd(window)) != FALSE; }
+
+bool Win32Desktop::IsIconic(WindowHandle window) { return ::IsIconic(ToHwnd(window)) != FALSE; }
+
+// ShowWindow on another thread's window waits for that thread; a hung one
+// would stop the check tick for good.
+void Win32Desktop::ShowWindow(WindowHandle window, ShowCommand command) {
+  const HWND hwnd = ToHwnd(window);
+  const int show = static_cast<int>(command);
+  if (::IsHungAppWindow(hwnd))
+    ::ShowWindowAsync(hwnd, show);
+  else
+    ::ShowWindow(hwnd, show);
+}
+
+void Win32Desktop::PostCloseRequest(WindowHandle window) { ::PostMessageA(ToHwnd(window), WM_CLOSE, 0, 0); }
+
+WindowHandle Win32Desktop::GetForegroundWindow() { return ToHandle(::GetForegroundWindow()); }
+
+std::uint32_t Win32Desktop::GetWindowThreadId(WindowHandle window) {
+  const HWND hwnd = ToHwnd(window);
+  const std::uint32_t thread = ::GetWindowThreadProcessId(hwnd, nullptr);
+  if (::IsHungAppWindow(hwnd))
+    hungThreads_.insert(thread);
+  else
+    hungThreads_.erase(thread);
+  return thread;
+}
+
+// Joining input with a hung thread can block this one; reporting failure lets
+// the caller take its other route to the front.
+bool Win32Desktop::AttachThreadInput(std::uint32_t attach, std::uint32_t attachTo, bool join) {
+  if (join && (hungThreads_.count(attach) != 0 || hungThreads_.count(attachTo) != 0)) return false;
+  return ::AttachThreadInput(attach, attachTo, join ? TRUE : FALSE) != FALSE;
+}
+
+void Win32Desktop::BringWindowToTop(WindowHandle window) { ::BringWindowToTop(ToHwnd(window)); }
+
+void Win32Desktop::SetForegroundWindow(WindowHandle window) { ::SetForegroundWindow(ToHwnd(window)); }
+
+bool Win32Desktop::GetForegroundLockTimeout(std::uint32_t& milliseconds) {
+  DWORD value = 0;
+  if (!::SystemParametersInfoA(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &value, 0)) return false;
+  milliseconds = value;
+  return true;
+}
+
+// The new value travels in the pointer argument itself; only the running
+// system is changed, not the user's profile.
+void Win32Desktop::SetForegroundLockTimeout(std::uint32_t milliseconds) {
+  ::SystemParametersInfoA(SPI_SETFOREGROUNDLOCKTIMEOUT, 0,
+                          reinterpret_cast<PVOID>(static_cast<std::uintptr_t>(milliseconds)), SPIF_SENDCHANGE);
+}
+
+}  // namespace quendrix

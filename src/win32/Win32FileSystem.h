@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/FileSystem.h"
+
+namespace quendrix {
+
+class Win32FileSystem : public FileSystem {
+ public:
+  bool FileExists(const std::string& path) override;
+  ReadResult ReadFile(const std::string& path, std::string& contents) override;
+  bool ReplaceFile(const std::string& path, const std::string& contents) override;
+};
+
+}  // namespace quendrix

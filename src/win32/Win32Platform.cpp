@@ -1,0 +1,41 @@
+#include "win32/Win32Platform.h"
+
+#include "dialog/TQuendrixp.h"
+#include "shell/Tmx1.h"
+#include "ui/Application.h"
+#include "win32/DialogWindow.h"
+#include "win32/Handles.h"
+#include "win32/MainFormWindow.h"
+#include "win32/TrayIconWindow.h"
+#include "win32/Win32TextCase.h"
+
+namespace quendrix {
+
+Win32Platform::Win32Platform(HINSTANCE instance) : context_(instance), timers_(context_), boxes_(context_) {}
+
+const TextCase& Win32Platform::Case() { return SystemTextCase(); }
+
+WindowHandle Win32Platform::CreateApplicationWindow(Application& application) {
+  context_.application = &application;
+  applicationWindow_ = std::make_unique<ApplicationWindow>(context_, application);
+  return ToHandle(applicationWindow_->Handle());
+}
+
+void Win32Platform::BindMainForm(Tmx1& form) {
+  form.Bind(std::make_unique<MainFormWindow>(context_, form));
+  form.TI1.Bind(std::make_unique<TrayIconWindow>(context_, form.TI1));
+}
+
+void Win32Platform::BindDialog(TQuendrixp& dialog) { dialog.Bind(std::make_unique<DialogWindow>(context_, dialog)); }
+
+void Win32Platform::RunMessageLoop(Application& application) {
+  MSG message;
+  while (!application.Terminated() && ::GetMessageA(&message, nullptr, 0, 0) > 0) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
+}
+
+void Win32Platform::ExitProcess(int code) { ::ExitProcess(static_cast<UINT>(code)); }
+
+}  // namespace quendrix

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+
+#include "shell/Platform.h"
+#include "win32/ApplicationWindow.h"
+#include "win32/Win32Desktop.h"
+#include "win32/Win32FileSystem.h"
+#include "win32/Win32MessageBoxes.h"
+#include "win32/Win32System.h"
+#include "win32/Win32Timers.h"
+#include "win32/WindowContext.h"
+
+namespace quendrix {
+
+class Win32Platform : public Platform {
+ public:
+  explicit Win32Platform(HINSTANCE instance);
+
+  System& Sys() override { return system_; }
+  Desktop& Windows() override { return desktop_; }
+  FileSystem& Files() override { return files_; }
+  TimerService& Timers() override { return timers_; }
+  MessageBoxService& Boxes() override { return boxes_; }
+  const TextCase& Case() override;
+
+  WindowHandle CreateApplicationWindow(Application& application) override;
+  void BindMainForm(Tmx1& form) override;
+  void BindDialog(TQuendrixp& dialog) override;
+  void RunMessageLoop(Application& application) override;
+  [[noreturn]] void ExitProcess(int code) override;
+
+ private:
+  WindowContext context_;
+  Win32System system_;
+  Win32Desktop desktop_;
+  Win32FileSystem files_;
+  Win32Timers timers_;
+  Win32MessageBoxes boxes_;
+  std::unique_ptr<ApplicationWindow> applicationWindow_;
+};
+
+}  // namespace quendrix

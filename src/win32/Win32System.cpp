@@ -1,0 +1,64 @@
+#include "win32/Win32System.h"
+
+#include <cstdint>
+
+#include "base/CommandLine.h"
+#include "win32/Win32.h"
+
+namespace quendrix {
+
+InstanceMutex Win32System::CreateInstanceMutex(const std::string& name) {
+  const HANDLE mutex = ::CreateMutexA(nullptr, TRUE, name.c_str());
+  InstanceMutex result;
+  result.alreadyExists = ::GetLastError() == ERROR_ALREADY_EXISTS;
+  result.handle = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(mutex));
+  return result;
+}
+
+void Win32System::CloseInstanceMutex(std::uint64_t handle) {
+  ::CloseHandle(reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(handle)));
+}
+
+std::uint16_t Win32System::UserDefaultLangId() { return ::GetUserDefaultLangID(); }
+
+OsVersion Win32System::Version() {
+  OSVERSIONINFOA info{};
+  info.dwOSVersionInfoSize = sizeof info;
+#ifdef _MSC_VER
+#pragma warning(suppress : 4996)  // the values wanted are exactly what this deprecated call reports
+#endif
+  const BOOL ok = ::GetVersionExA(&info);
+  if (!ok) return {};
+  return {info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion};
+}
+
+// The buffer grows until the path fits: a truncated path would name another file.
+std::string Win32System::ModuleFileName() {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+std::vector<std::string> Win32System::Arguments() { return SplitCommandLine(::GetCommandLineA()); }
+
+std::string Win32System::FullPath(const std::string& path) {
+  std::string full(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = ::GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0) return path;
+    if (length < full.size()) {
+      full.resize(length);
+      return full;
+    }
+    full.resize(length);  // the size needed, terminating zero included
+  }
+}
+
+}  // namespace quendrix

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/System.h"
+
+namespace quendrix {
+
+class Win32System : public System {
+ public:
+  InstanceMutex CreateInstanceMutex(const std::string& name) override;
+  void CloseInstanceMutex(std::uint64_t handle) override;
+  std::uint16_t UserDefaultLangId() override;
+  OsVersion Version() override;
+  std::string ModuleFileName() override;
+  std::vector<std::string> Arguments() override;
+  std::string FullPath(const std::string& path) override;
+};
+
+}  // namespace quendrix
