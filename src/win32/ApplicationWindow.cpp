@@ -25,8 +25,9 @@ ApplicationWindow::ApplicationWindow(WindowContext& context, Application& applic
   application_.OnTerminate = [] { ::PostQuitMessage(0); };
 }
 
+// The application object is gone by now (the program ends before the
+// platform), so only the window is cleaned up.
 ApplicationWindow::~ApplicationWindow() {
-  application_.OnTerminate = nullptr;
   context_.applicationWindow = nullptr;
   ::DestroyWindow(window_);
 }
