@@ -1,0 +1,14 @@
+#include "shell/Module.h"
+
+#include "dialog/TQuendrixp.h"
+#include "shell/Platform.h"
+#include "shell/Tmx1.h"
+
+namespace quendrix {
+
+Module::Module(Platform& p)
+    : platform(p), application(p.Boxes()), watcher(p.Windows(), p.Case(), p.Sys().Version(), OpCodes, Titles) {}
+
+Module::~Module() = default;
+
+}  // namespace quendrix

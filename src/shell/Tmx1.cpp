@@ -1,0 +1,115 @@
+#include "shell/Tmx1.h"
+
+#include "config/Configuration.h"
+#include "dialog/TQuendrixp.h"
+#include "shell/InfoText.h"
+#include "shell/Module.h"
+#include "shell/Platform.h"
+
+namespace quendrix {
+namespace {
+
+bool IsGerman(std::uint16_t langId) { return (langId & 0x3FF) == 7; }
+
+}  // namespace
+
+Tmx1::Tmx1(Module& module)
+    : Form(module.application, "Quendrix 1.1"),
+      Timer1(module.platform.Timers()),
+      starttimer(module.platform.Timers()),
+      module_(module) {
+  IsMainForm = true;
+  OnClose = [this] { FormClose(); };
+  auto event = [this](void (Tmx1::*handler)()) {
+    return [this, handler] { application_.Guard([this, handler] { (this->*handler)(); }); };
+  };
+  Timer1.OnTimer = event(&Tmx1::Timer1Timer);
+  starttimer.OnTimer = event(&Tmx1::starttimerTimer);
+  Info1.OnClick = event(&Tmx1::Info1Click);
+  Aktiv1.OnClick = event(&Tmx1::Aktiv1Click);
+  Parameterladen1.OnClick = event(&Tmx1::Parameterladen1Click);
+  Beenden1.OnClick = event(&Tmx1::Beenden1Click);
+  PopupMenu1.Items = {&Info1, &N1, &Aktiv1, &Parameterladen1, &N2, &Beenden1};
+  TI1.Popup = &PopupMenu1;
+  TI1.SetToolTip("Quendrix V1.0");
+}
+
+ConfigContext Tmx1::Config() {
+  Module& m = module_;
+  return ConfigContext{m.OpCodes,          m.Titles,          m.StartDelay,
+                       Timer1,             starttimer,        m.platform.Files(),
+                       m.platform.Case(),  [&m] { UpdateToolTip(m); }};
+}
+
+void Tmx1::FormCreate() {
+  LocalizeMenu(module_);
+  module_.DialogAccepted = false;
+  module_.ToolTipBase = Caption();
+  module_.AppHandle = application_.Handle;
+  TI1.SetActive(true);
+  module_.IniPath = ResolveIniPath(module_.platform.Sys());
+  ConfigContext config = Config();
+  LoadConfig(config, module_.IniPath);
+  Timer1.SetEnabled(true);
+}
+
+void Tmx1::Timer1Timer() { module_.watcher.Timer1Timer(Aktiv1.Checked, module_.AppHandle, *this); }
+
+void Tmx1::FormClose() { TI1.SetActive(false); }
+
+void Tmx1::Beenden1Click() { application_.Terminate(); }
+
+void Tmx1::Aktiv1Click() {
+  Aktiv1.Checked = !Aktiv1.Checked;
+  UpdateToolTip(module_);
+}
+
+void Tmx1::Info1Click() { module_.platform.Boxes().ShowMessage(InfoText(), "Information", MessageKind::Information); }
+
+void Tmx1::Parameterladen1Click() {
+  ReloadConfig();
+  Timer1.SetEnabled(false);
+  module_.Quendrixp->ShowDialog();
+  if (module_.DialogAccepted) {
+    ConfigContext config = Config();
+    SaveConfig(config, module_.IniPath);
+  }
+  Timer1.SetEnabled(true);
+}
+
+// The dialog's list must show the entries as they are, also when the load
+// fails half-way (the defaults are then in memory) or runs while it is open.
+void Tmx1::ReloadConfig() {
+  struct ListInStep {
+    TQuendrixp* dialog;
+    ~ListInStep() {
+      if (dialog) dialog->SyncList();
+    }
+  } inStep{module_.Quendrixp.get()};
+  ConfigContext config = Config();
+  LoadConfig(config, module_.IniPath);
+}
+
+void Tmx1::starttimerTimer() {
+  Aktiv1.Checked = true;
+  starttimer.SetEnabled(false);
+  UpdateToolTip(module_);
+}
+
+void LocalizeMenu(Module& module) {
+  if (!IsGerman(module.platform.Sys().UserDefaultLangId())) return;
+  Tmx1& form = *module.mx1;
+  form.Aktiv1.Caption = "&Aktiv";
+  form.Beenden1.Caption = "&Beenden";
+  form.Parameterladen1.Caption = "&Konfiguration";
+}
+
+void UpdateToolTip(Module& module) {
+  Tmx1& form = *module.mx1;
+  std::string state = " [" + module.platform.Case().Upper(form.Aktiv1.Caption) + "]";
+  if (const auto amp = state.find('&'); amp != std::string::npos) state.erase(amp, 1);
+  if (!form.Aktiv1.Checked) state.clear();
+  form.TI1.SetToolTip(module.ToolTipBase + state);
+}
+
+}  // namespace quendrix
