@@ -43,8 +43,7 @@ void TQuendrixp::FormCreate() {
   ShowEntry(*this, 0);
 }
 
-// Set in the order of the caption table; the form's own caption is the same
-// in every language.
+// The form's own caption is the same in every language.
 void TQuendrixp::LocalizeCaptions() {
   GroupBox1.SetText("Operationen");
   CheckBox2.SetText("Ma&ximiere Fenster");
