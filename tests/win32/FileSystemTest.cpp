@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "win32/Win32.h"
+#include "win32/Win32FileSystem.h"
+
+namespace quendrix {
+namespace {
+
+class Win32FileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char base[MAX_PATH];
+    ::GetTempPathA(MAX_PATH, base);
+    dir_ = std::string(base) + "qx_fs_" + std::to_string(::GetCurrentProcessId());
+    ::CreateDirectoryA(dir_.c_str(), nullptr);
+  }
+  void TearDown() override {
+    WIN32_FIND_DATAA found;
+    const HANDLE search = ::FindFirstFileA((dir_ + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        const std::string path = dir_ + "\\" + found.cFileName;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+          ::RemoveDirectoryA(path.c_str());
+        else
+          ::DeleteFileA(path.c_str());
+      } while (::FindNextFileA(search, &found));
+      ::FindClose(search);
+    }
+    ::RemoveDirectoryA(dir_.c_str());
+  }
+  std::string Path(const std::string& name) const { return dir_ + "\\" + name; }
+  int EntriesInDir() const {
+    WIN32_FIND_DATAA found;
+    const HANDLE search = ::FindFirstFileA((dir_ + "\\*").c_str(), &found);
+    int count = 0;
+    do {
+      if (std::string(found.cFileName) != "." && std::string(found.cFileName) != "..") ++count;
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return count;
+  }
+
+  Win32FileSystem files_;
+  std::string dir_;
+};
+
+TEST_F(Win32FileSystemTest, ReplaceFileWritesAndReplacesWholeContentsByteForByte) {
+  const std::string path = Path("q.ini");
+  const std::string first("[Common]\r\n1=xp|advert\r\n\xE4\xDF\x00\xFF", 27);
+  ASSERT_TRUE(files_.ReplaceFile(path, first));
+  ASSERT_TRUE(files_.ReplaceFile(path, "short"));
+  std::string contents;
+  EXPECT_EQ(files_.ReadFile(path, contents), ReadResult::Ok);
+  EXPECT_EQ(contents, "short");
+  EXPECT_EQ(EntriesInDir(), 1) << "no temporary file may stay behind";
+}
+
+TEST_F(Win32FileSystemTest, ReplaceFileOverADirectoryFailsAndLeavesNoTemporaryFile) {
+  const std::string path = Path("sub");
+  ::CreateDirectoryA(path.c_str(), nullptr);
+  EXPECT_FALSE(files_.ReplaceFile(path, "data"));
+  EXPECT_EQ(EntriesInDir(), 1);
+  EXPECT_EQ(::GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY, static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+}
+
+TEST_F(Win32FileSystemTest, ReplaceFileInAMissingFolderFails) {
+  EXPECT_FALSE(files_.ReplaceFile(Path("nowhere\\q.ini"), "data"));
+}
+
+TEST_F(Win32FileSystemTest, FileExistsOnlyForFiles) {
+  ASSERT_TRUE(files_.ReplaceFile(Path("a.ini"), "x"));
+  ::CreateDirectoryA(Path("d").c_str(), nullptr);
+  EXPECT_TRUE(files_.FileExists(Path("a.ini")));
+  EXPECT_FALSE(files_.FileExists(Path("d")));
+  EXPECT_FALSE(files_.FileExists(Path("missing.ini")));
+}
+
+TEST_F(Win32FileSystemTest, ReadFileTellsMissingFromFailed) {
+  ::CreateDirectoryA(Path("d").c_str(), nullptr);
+  std::string contents = "stale";
+  EXPECT_EQ(files_.ReadFile(Path("missing.ini"), contents), ReadResult::Missing);
+  EXPECT_EQ(contents, "");
+  EXPECT_EQ(files_.ReadFile(Path("nowhere\\q.ini"), contents), ReadResult::Missing);
+  EXPECT_EQ(files_.ReadFile(Path("d"), contents), ReadResult::Failed);
+}
+
+}  // namespace
+}  // namespace quendrix
