@@ -1,0 +1,403 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/CommandLine.h"
+#include "base/Error.h"
+#include "config/Configuration.h"
+#include "fakes/FailingFileSystem.h"
+#include "fakes/FakeClock.h"
+#include "fakes/TempDirectory.h"
+
+namespace quendrix {
+namespace {
+
+using Entry = std::pair<std::string, std::string>;  // letters, fragment
+using Entries = std::vector<Entry>;
+
+const std::string kDefaultFile =
+    "[Common]\r\n1=xp|advert\r\n2=xp|werbung\r\n3=mf|- IE -\r\n4=mf| Internet Explorer\r\n"
+    "\r\n[Control]\r\nWait=1000\r\nStartWait=10\r\n";
+const Entries kDefaultEntries = {{"xp", "advert"}, {"xp", "werbung"}, {"mf", "- IE -"}, {"mf", " Internet Explorer"}};
+
+std::string CannotWriteMessage(const std::string& path) { return "nach " + path + " kann nicht geschrieben werden"; }
+
+std::string CrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+class ConfigTest : public ::testing::Test {
+ protected:
+  ConfigTest() { starttimer.OnTimer = [this] { ++startTimerFired; }; }
+
+  void Load() { LoadConfig(context, path); }
+  void Save() { SaveConfig(context, path); }
+  void LoadFrom(const std::string& contents) {
+    WriteWholeFile(path, contents);
+    Load();
+  }
+
+  Entries LoadedEntries() const {
+    EXPECT_EQ(OpCodes.Count(), Titles.Count());
+    Entries entries;
+    for (int i = 0; i < OpCodes.Count() && i < Titles.Count(); ++i) entries.emplace_back(OpCodes[i], Titles[i]);
+    return entries;
+  }
+
+  void SetEntries(const Entries& entries) {
+    OpCodes.Clear();
+    Titles.Clear();
+    for (const auto& [letters, fragment] : entries) {
+      OpCodes.Add(letters);
+      Titles.Add(fragment);
+    }
+  }
+
+  template <typename Call>
+  void ExpectCannotWrite(Call call, const std::string& target) {
+    try {
+      call();
+      ADD_FAILURE() << "no error for " << target;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.what(), CannotWriteMessage(target));
+    }
+  }
+
+  TempDirectory directory;
+  FailingFileSystem files;  // real files until a test switches a failure on
+  FakeClock clock;
+  Timer Timer1{clock};
+  Timer starttimer{clock};
+  StringList OpCodes;
+  StringList Titles;
+  std::int32_t StartDelay = 0;
+  int toolTipUpdates = 0;
+  int startTimerFired = 0;
+  std::string path = directory.Path("Quendrix.INI");
+  ConfigContext context{OpCodes, Titles, StartDelay, Timer1, starttimer,
+                        files,   Windows1252Case(), [this] { ++toolTipUpdates; }};
+};
+
+// ---- loading -----------------------------------------------------------------
+
+TEST_F(ConfigTest, FirstStartWritesTheDefaultFileAndLoadsIt) {
+  Load();
+  EXPECT_EQ(ReadWholeFile(path), kDefaultFile);
+  EXPECT_EQ(LoadedEntries(), kDefaultEntries);
+  EXPECT_EQ(StartDelay, 10);
+  EXPECT_EQ(Timer1.Interval(), 1000u);
+  EXPECT_EQ(starttimer.Interval(), 10000u);
+  EXPECT_TRUE(starttimer.Enabled());
+  EXPECT_EQ(toolTipUpdates, 1);
+  clock.Advance(9999);
+  EXPECT_EQ(startTimerFired, 0);
+  clock.Advance(1);
+  EXPECT_EQ(startTimerFired, 1);
+}
+
+TEST_F(ConfigTest, EntryValuesSplitAtTheFirstBar) {
+  const struct {
+    std::string value;
+    Entry entry;
+  } cases[] = {
+      {"xp|advert", {"xp", "advert"}},
+      {"no bar at all", {"", "no bar at all"}},
+      {"mf|a|b|c", {"mf", "a|b|c"}},
+      {"x|a=b", {"x", "a=b"}},
+      {"XPmF|MiXed Case", {"xpmf", "MiXed Case"}},
+      {"\xC4I|\xC4rger", {"\xE4i", "\xC4rger"}},
+      {"|fragment only", {"", "fragment only"}},
+      {"xp|", {"xp", ""}},
+      {"xp|trailing   ", {"xp", "trailing"}},
+      {"xp| leading", {"xp", " leading"}},
+      {"\"xp|quoted\"", {"xp", "quoted"}},
+      {"'f| blanks kept '", {"f", " blanks kept "}},
+      {"xp|" + std::string(2000, 'a'), {"xp", std::string(1020, 'a')}},
+  };
+  std::string file = "[Common]\r\n";
+  Entries expected;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    file += std::to_string(i + 1) + "=" + cases[i].value + "\r\n";
+    expected.push_back(cases[i].entry);
+  }
+  LoadFrom(file);
+  EXPECT_EQ(LoadedEntries(), expected);
+}
+
+TEST_F(ConfigTest, KeysLoadInFileOrderAndSaveRenumbersThem) {
+  LoadFrom(CrLf({"[Common]", "3=x|c", "1=", "name=y|b", "3=z|repeated", "2=w|d"}));
+  EXPECT_EQ(LoadedEntries(), (Entries{{"x", "c"}, {"y", "b"}, {"w", "d"}}));
+  Save();
+  EXPECT_EQ(ReadWholeFile(path),
+            CrLf({"[Common]", "1=x|c", "2=y|b", "3=w|d", "", "[Control]", "Wait=1000", "StartWait=5"}));
+}
+
+TEST_F(ConfigTest, MissingOrEmptyEntriesSectionClearsTheEntriesAndSavesNone) {
+  for (const std::string& file : {CrLf({"[Control]", "Wait=1"}), CrLf({"[Common]", "[Control]", "Wait=1"})}) {
+    SetEntries({{"xp", "stale"}});
+    LoadFrom(file);
+    EXPECT_EQ(LoadedEntries(), Entries{}) << file;
+    Save();
+    EXPECT_EQ(ReadWholeFile(path), CrLf({"[Control]", "Wait=1", "StartWait=5"})) << file;
+  }
+}
+
+TEST_F(ConfigTest, MissingControlSectionGivesDefaultTimings) {
+  Timer1.SetInterval(300);
+  LoadFrom(CrLf({"[Common]", "1=x|a"}));
+  EXPECT_EQ(Timer1.Interval(), 1000u);
+  EXPECT_EQ(StartDelay, 5);
+  EXPECT_EQ(starttimer.Interval(), 5000u);
+  EXPECT_TRUE(starttimer.Enabled());
+}
+
+TEST_F(ConfigTest, WaitIsAWholeNumberWithHexPrefixes) {
+  const struct {
+    const char* wait;
+    std::uint32_t interval;
+  } cases[] = {
+      {"0x1F4", 500},       {"0X1f4", 500},         {"$1F4", 500},        {"500", 500},
+      {"+500", 500},        {"500abc", 1000},       {"", 1000},           {"-$1F4", 1000},
+      {"-2147483648", 1000}, {"99999999999", 1000}, {"0", 0},             {"-1", 4294967295u},
+      {"$80000000", 2147483648u},
+  };
+  for (const auto& c : cases) {
+    Timer1.SetInterval(1);
+    LoadFrom(CrLf({"[Control]", std::string("Wait=") + c.wait}));
+    EXPECT_EQ(Timer1.Interval(), c.interval) << "Wait=" << c.wait;
+  }
+}
+
+TEST_F(ConfigTest, StartWaitArmsTheStartTimerOnlyWhenPositive) {
+  const struct {
+    const char* startWait;
+    std::int32_t delay;
+    std::uint32_t interval;  // the low 32 bits of delay * 1000
+    bool enabled;
+  } cases[] = {
+      {"7", 7, 7000, true},
+      {"junk", 5, 5000, true},
+      {"0", 0, 0, false},
+      {"-3", -3, 4294964296u, false},
+      {"4294968", 4294968, 704, true},
+      {"2147483647", 2147483647, 4294966296u, true},
+      {"-2147483647", -2147483647, 1000, false},
+  };
+  for (const auto& c : cases) {
+    LoadFrom(CrLf({"[Control]", std::string("StartWait=") + c.startWait}));
+    EXPECT_EQ(StartDelay, c.delay) << c.startWait;
+    EXPECT_EQ(starttimer.Interval(), c.interval) << c.startWait;
+    EXPECT_EQ(starttimer.Enabled(), c.enabled) << c.startWait;
+    EXPECT_EQ(clock.IsArmed(starttimer), c.enabled) << c.startWait;
+  }
+}
+
+TEST_F(ConfigTest, NegativeWaitIsWrittenBackUnchanged) {
+  LoadFrom(CrLf({"[Control]", "Wait=-1", "StartWait=-4"}));
+  EXPECT_EQ(Timer1.Interval(), 4294967295u);
+  Save();
+  EXPECT_EQ(ReadWholeFile(path), CrLf({"[Control]", "Wait=-1", "StartWait=-4"}));
+}
+
+TEST_F(ConfigTest, UnreadableFileGivesDefaultTimingsAndNoEntriesAndIsNotOverwritten) {
+  const std::string contents = CrLf({"[Common]", "1=x|a", "[Control]", "Wait=5", "StartWait=1"});
+  WriteWholeFile(path, contents);
+  SetEntries({{"xp", "stale"}});
+  files.failReads = true;
+  Load();
+  EXPECT_EQ(LoadedEntries(), Entries{});
+  EXPECT_EQ(Timer1.Interval(), 1000u);
+  EXPECT_EQ(StartDelay, 5);
+  EXPECT_EQ(toolTipUpdates, 1);
+  ExpectCannotWrite([&] { Save(); }, path);
+  EXPECT_EQ(ReadWholeFile(path), contents);
+}
+
+TEST_F(ConfigTest, TimerFailureStopsTheLoadBeforeTheEntriesChange) {
+  WriteWholeFile(path, CrLf({"[Common]", "1=x|new", "[Control]", "Wait=300", "StartWait=2"}));
+  SetEntries({{"xp", "kept"}});
+  Timer1.SetInterval(50);
+  clock.exhausted = true;
+  try {
+    Load();
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "Nicht gen\xFCgend Timer verf\xFC" "gbar");
+  }
+  EXPECT_EQ(LoadedEntries(), (Entries{{"xp", "kept"}}));
+  EXPECT_EQ(Timer1.Interval(), 50u);
+  EXPECT_EQ(toolTipUpdates, 0);
+}
+
+// ---- limits ------------------------------------------------------------------
+
+TEST_F(ConfigTest, SaveWritesEveryEntryButLoadTakes1859) {
+  Entries many;
+  for (int i = 1; i <= 1860; ++i) many.emplace_back("x", "t" + std::to_string(i));
+  SetEntries(many);
+  Save();
+  EXPECT_NE(ReadWholeFile(path).find("\r\n1860=x|t1860\r\n"), std::string::npos);
+  Load();
+  many.pop_back();
+  EXPECT_EQ(LoadedEntries(), many);
+}
+
+// ---- saving ------------------------------------------------------------------
+
+TEST_F(ConfigTest, SaveKeepsOtherSectionsKeysAndComments) {
+  LoadFrom(CrLf({"; Quendrix settings", "[Control]", "Wait = 250", "; seconds", "StartWait=3", "Extra=keep me",
+                 "[Common]", "; entries", "1=xp|old", "2=mf|gone", "[Other]", "a=b"}));
+  ASSERT_EQ(LoadedEntries(), (Entries{{"xp", "old"}, {"mf", "gone"}}));
+  OpCodes.Delete(1);
+  Titles.Delete(1);
+  Timer1.SetInterval(400);
+  StartDelay = 0;
+  Save();
+  EXPECT_EQ(ReadWholeFile(path), CrLf({"; Quendrix settings", "[Control]", "Wait=400", "; seconds", "StartWait=0",
+                                       "Extra=keep me", "; entries", "[Other]", "a=b", "", "[Common]", "1=xp|old"}));
+}
+
+TEST_F(ConfigTest, FailedSaveRaisesWriteErrorAndKeepsTheOldFile) {
+  WriteWholeFile(path, kDefaultFile);
+  const std::string aDirectory = directory.Path("sub");
+  std::filesystem::create_directory(aDirectory);
+  SetEntries({{"m", "new"}});
+  ExpectCannotWrite([&] { SaveConfig(context, directory.Path("no/such/Q.INI")); }, directory.Path("no/such/Q.INI"));
+  ExpectCannotWrite([&] { SaveConfig(context, aDirectory); }, aDirectory);
+  files.failWrites = true;
+  ExpectCannotWrite([&] { Save(); }, path);
+  EXPECT_EQ(ReadWholeFile(path), kDefaultFile);
+  EXPECT_EQ(LoadedEntries(), (Entries{{"m", "new"}}));
+}
+
+TEST_F(ConfigTest, DefaultsThatCannotBeWrittenStayInMemoryAndLeaveTimersAlone) {
+  path = directory.Path("no/such/Quendrix.INI");
+  SetEntries({{"q", "mine"}});
+  StartDelay = 3;
+  Timer1.SetInterval(777);
+  starttimer.SetInterval(1234);
+  for (int load = 0; load < 2; ++load) {
+    ExpectCannotWrite([&] { Load(); }, path);
+    EXPECT_EQ(LoadedEntries(), kDefaultEntries);
+    EXPECT_EQ(StartDelay, 10);
+    EXPECT_EQ(Timer1.Interval(), 777u);
+    EXPECT_EQ(starttimer.Interval(), 1234u);
+    EXPECT_FALSE(starttimer.Enabled());
+    EXPECT_EQ(toolTipUpdates, 0);
+  }
+}
+
+TEST_F(ConfigTest, DeletedFileIsWrittenAnewWithTheCurrentCheckRate) {
+  Load();
+  SetEntries({{"i", "edited"}});
+  Timer1.SetInterval(250);
+  std::filesystem::remove(path);
+  Load();
+  EXPECT_EQ(ReadWholeFile(path), CrLf({"[Common]", "1=xp|advert", "2=xp|werbung", "3=mf|- IE -",
+                                       "4=mf| Internet Explorer", "", "[Control]", "Wait=250", "StartWait=10"}));
+  EXPECT_EQ(LoadedEntries(), kDefaultEntries);
+  EXPECT_EQ(Timer1.Interval(), 250u);
+  EXPECT_EQ(toolTipUpdates, 2);
+}
+
+// ---- hostile files -----------------------------------------------------------
+
+std::string BinaryGarbage() {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string garbage;
+  for (int i = 0; i < 100000; ++i) garbage += static_cast<char>(byte(random));
+  return garbage;
+}
+
+std::string HundredThousandKeys() {
+  std::string file = "[Common]\r\n";
+  for (int i = 1; i <= 100000; ++i) file += std::to_string(i) + "=x|t\r\n";
+  return file;
+}
+
+TEST_F(ConfigTest, HostileFilesLoadWithoutCrashOrHang) {
+  const struct {
+    const char* what;
+    std::string contents;
+    std::size_t entries;
+    std::uint32_t wait;
+  } cases[] = {
+      {"binary garbage", BinaryGarbage(), 0, 1000},
+      {"100,000-character line", "[Common]\r\n1=x|" + std::string(100000, 'L') + "\r\n", 1, 1000},
+      {"100,000 keys", HundredThousandKeys(), 1859, 1000},
+      {"Wait of -1", CrLf({"[Control]", "Wait=-1"}), 0, 4294967295u},
+      {"Wait of 99999999999", CrLf({"[Control]", "Wait=99999999999"}), 0, 1000},
+  };
+  for (const auto& c : cases) {
+    const int updatesBefore = toolTipUpdates;
+    LoadFrom(c.contents);
+    EXPECT_EQ(LoadedEntries().size(), c.entries) << c.what;
+    EXPECT_EQ(Timer1.Interval(), c.wait) << c.what;
+    EXPECT_EQ(toolTipUpdates, updatesBefore + 1) << c.what;
+  }
+}
+
+TEST_F(ConfigTest, DirectoryAtThePathRaisesWriteError) {
+  std::filesystem::create_directory(path);
+  ExpectCannotWrite([&] { Load(); }, path);
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(toolTipUpdates, 0);
+}
+
+// ---- the path ----------------------------------------------------------------
+
+// A system whose arguments come from a command line, split as on Windows.
+class CommandLineSystem : public System {
+ public:
+  CommandLineSystem(std::string module, std::string commandLine)
+      : module_(std::move(module)), commandLine_(std::move(commandLine)) {}
+  InstanceMutex CreateInstanceMutex(const std::string&) override { return {}; }
+  void CloseInstanceMutex(std::uint64_t) override {}
+  std::uint16_t UserDefaultLangId() override { return 0; }
+  OsVersion Version() override { return {}; }
+  std::string ModuleFileName() override { return module_; }
+  std::vector<std::string> Arguments() override { return SplitCommandLine(commandLine_); }
+  // Relative paths are taken against the current directory C:\Work.
+  std::string FullPath(const std::string& path) override {
+    return path.size() > 1 && path[1] == ':' ? path : "C:\\Work\\" + path;
+  }
+
+ private:
+  std::string module_;
+  std::string commandLine_;
+};
+
+TEST(IniPath, ModulePathWithIniExtensionOrFirstArgument) {
+  const struct {
+    const char* module;
+    const char* commandLine;
+    const char* iniPath;
+  } cases[] = {
+      {"C:\\Tools\\Quendrix.exe", "Quendrix.exe", "C:\\Tools\\Quendrix.INI"},
+      {"C:\\Tools\\Quendrix.tar.exe", "q", "C:\\Tools\\Quendrix.tar.INI"},
+      {"C:\\Tools.v2\\Quendrix", "q", "C:\\Tools.v2\\Quendrix.INI"},
+      {"C:\\Tools\\Quendrix.", "q", "C:\\Tools\\Quendrix.INI"},
+      {"C:Quendrix", "q", "C:Quendrix.INI"},
+      {"D.x:Quendrix", "q", "C:\\Work\\D.x:Quendrix.INI"},
+      {"C:\\Tools\\Quendrix.exe", "q my.ini", "C:\\Work\\my.ini"},
+      {"C:\\Tools\\Quendrix.exe", "q D:\\cfg\\q.ini ignored", "D:\\cfg\\q.ini"},
+      {"C:\\Tools\\Quendrix.exe", "q \"\" other.ini", "C:\\Work\\other.ini"},
+      {"C:\\Tools\\Quendrix.exe", "q \"\"", "C:\\Tools\\Quendrix.INI"},
+      {"C:\\Tools\\Quendrix.exe", "q \"sub dir\\a.ini\"", "C:\\Work\\sub dir\\a.ini"},
+  };
+  for (const auto& c : cases) {
+    CommandLineSystem system(c.module, c.commandLine);
+    EXPECT_EQ(ResolveIniPath(system), c.iniPath) << c.module << " | " << c.commandLine;
+  }
+}
+
+}  // namespace
+}  // namespace quendrix
