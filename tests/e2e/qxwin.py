@@ -1,0 +1,119 @@
+"""The tests' side of qxwin.exe: its driver commands, and the windows it
+opens together with the log of what happened to them."""
+
+import subprocess
+from pathlib import Path
+
+from winedesktop import wait_until
+
+WM_NULL = 0x0000
+WM_CLOSE = 0x0010
+WM_KEYDOWN = 0x0100
+WM_CHAR = 0x0102
+WM_RBUTTONUP = 0x0205
+WM_APP = 0x8000
+VK_RETURN = 0x0D
+VK_DOWN = 0x28
+SW_RESTORE = 9
+
+TRAY_CLASS = "__winex11_standalone_tray"
+TRAY_ICON_CLASS = "__winex11_tray_icon"
+
+
+def window_options(cls=None, title=None, title_part=None, children=False, child_class=None,
+                   child_id=None, visible=False):
+    options = []
+    for option, value in (("--class", cls), ("--title", title), ("--title-part", title_part),
+                          ("--child-class", child_class), ("--child-id", child_id)):
+        if value is not None:
+            options += [option, str(value)]
+    if children:
+        options.append("--children")
+    if visible:
+        options.append("--visible")
+    return options
+
+
+class Driver:
+    """Runs qxwin.exe driver commands inside a Wine session."""
+
+    def __init__(self, session, helper_exe):
+        self.session = session
+        self.exe = helper_exe
+
+    def _run(self, command, *args):
+        return self.session.run(self.exe, command, *args)
+
+    def list(self, **window):
+        """Matching windows as (handle, class, visible, title) tuples."""
+        result = self._run("list", *window_options(**window))
+        rows = [line.split("\t", 3) for line in result.stdout.splitlines()]
+        return [(handle, cls, visible == "1", title) for handle, cls, visible, title in rows]
+
+    def state(self, **window):
+        """The first matching window's state as a dict, or None when there is none."""
+        result = self._run("state", *window_options(**window))
+        if result.returncode != 0:
+            return None
+        return dict(line.split("=", 1) for line in result.stdout.splitlines())
+
+    def post(self, message, wparam=0, lparam=0, **window):
+        return self._run("post", *window_options(**window), message, wparam, lparam).returncode == 0
+
+    def send(self, message, wparam=0, lparam=0, timeout_ms=3000, **window):
+        """True when the window answered within the timeout."""
+        result = self._run("send", *window_options(**window), "--timeout", timeout_ms,
+                           message, wparam, lparam)
+        return result.returncode == 0
+
+    def show(self, command, **window):
+        return self._run("show", *window_options(**window), command).returncode == 0
+
+    def tray_icon_count(self):
+        return len(self.list(cls=TRAY_CLASS, child_class=TRAY_ICON_CLASS))
+
+    def is_flag_set(self, flag, **window):
+        state = self.state(**window)
+        return state is not None and state[flag] == "1"
+
+
+class Event:
+    def __init__(self, line):
+        millis, self.name, self.handle, self.title = line.split("\t", 3)
+        self.millis = int(millis)
+
+    def __repr__(self):
+        return f"{self.millis} ms {self.name} {self.title!r}"
+
+
+class TestWindows:
+    """Windows opened by one qxwin.exe process, kept open for hold_ms."""
+
+    def __init__(self, session, helper_exe, log_path, normal=(), minimized=(), hung=(), hold_ms=120000):
+        self.log_path = Path(log_path)
+        args = ["windows", "--log", log_path, "--hold", hold_ms]
+        for option, titles in (("--normal", normal), ("--minimized", minimized), ("--hung", hung)):
+            for title in titles:
+                args += [option, title]
+        self.titles = [*normal, *minimized, *hung]
+        self.process = session.start(helper_exe, *args)
+        for title in self.titles:
+            self.wait_for(title, "created", timeout=30)
+
+    def events(self, title=None, name=None):
+        if not self.log_path.exists():
+            return []
+        lines = self.log_path.read_text(encoding="cp1252").splitlines()
+        events = [Event(line) for line in lines]
+        return [event for event in events
+                if (title is None or event.title == title) and (name is None or event.name == name)]
+
+    def count(self, title, name):
+        return len(self.events(title, name))
+
+    def wait_for(self, title, name, timeout=20, after=0):
+        """Waits until the window has had more than `after` events of that name."""
+        return wait_until(lambda: self.count(title, name) > after, timeout,
+                          f"{name!r} of window {title!r}; log so far: {self.events()}")
+
+

@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""End-to-end tests: the real Quendrix.exe under Wine on a virtual X display.
+
+usage: run_e2e.py --quendrix Quendrix.exe --helper qxwin.exe [--work-dir DIR]
+                  [--screenshots DIR] [--list] [unittest arguments, e.g. test names]
+"""
+
+import argparse
+import contextlib
+import shutil
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from qxwin import SW_RESTORE, TRAY_CLASS, WM_CLOSE, WM_NULL, Driver, TestWindows
+from quendrix import MAIN_FORM, TRAY_WINDOW, QuendrixApp, ini_text, read_ini
+from screenshots import colour_count, take_screenshot
+from winedesktop import PrefixTemplate, WineSession, XDisplay, assert_holds, wait_until
+
+HERE = Path(__file__).resolve().parent
+config = argparse.Namespace()
+display = None
+
+# Long enough that nothing happens on its own while a test looks at the start.
+NEVER_MS = 600000
+NEVER_S = 600
+# The configuration dialog reports an error at creation when there are no
+# entries; one that matches nothing keeps that box off the screen.
+NO_MATCH = [("m", "no window has this title")]
+
+
+def setUpModule():
+    global display
+    display = XDisplay().start()
+    try:
+        PrefixTemplate(config.template).ensure(display.name)
+    except BaseException:
+        display.stop()
+        raise
+
+
+def tearDownModule():
+    display.stop()
+
+
+class Run:
+    """One fresh Wine session with a fresh copy of Quendrix.exe."""
+
+    def __init__(self, ini):
+        self.session = WineSession(PrefixTemplate(config.template), display, config.work_dir)
+        self.folder = self.session.root / "app"
+        self.app = QuendrixApp(self.session, config.quendrix, self.folder, ini)
+        self.driver = Driver(self.session, config.helper)
+
+    def open_windows(self, name, **kinds):
+        return TestWindows(self.session, config.helper, self.folder.parent / f"{name}.log", **kinds)
+
+    def wait_main_form_hidden(self):
+        wait_until(lambda: not self.driver.is_flag_set("visible", **MAIN_FORM), 20,
+                   "the first check tick to hide the main form")
+
+    def wait_for_exit(self, process, timeout=20):
+        wait_until(lambda: process.poll() is not None, timeout, "the process to end")
+        return process.returncode
+
+
+class QuendrixTestCase(unittest.TestCase):
+    @contextlib.contextmanager
+    def quendrix(self, ini=None):
+        run = Run(ini)
+        try:
+            yield run
+        finally:
+            run.session.remove()
+
+
+class StartAndDefaults(QuendrixTestCase):
+    def test_first_start_writes_the_default_configuration(self):
+        expected = {
+            "Common": {"1": "xp|advert", "2": "xp|werbung", "3": "mf|- IE -", "4": "mf| Internet Explorer"},
+            "Control": {"Wait": "1000", "StartWait": "10"},
+        }
+        with self.quendrix() as run:
+            run.app.start()
+            wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+            self.assertTrue(run.app.ini_path.exists(), "no Quendrix.INI beside the program")
+            self.assertEqual(read_ini(run.app.ini_path), expected)
+
+    def test_second_instance_ends_at_once_and_adds_nothing(self):
+        with self.quendrix(ini_text(NO_MATCH, wait=NEVER_MS, start_wait=NEVER_S)) as run:
+            first = run.app.start()
+            wait_until(lambda: run.driver.state(**MAIN_FORM), 30, "the main form")
+            wait_until(run.driver.tray_icon_count, 20, "the tray icon")
+            second = run.app.start_another()
+            self.assertEqual(run.wait_for_exit(second, timeout=15), 0)
+            self.assertIsNone(first.poll(), "the first instance ended too")
+            self.assertEqual(len(run.driver.list(**MAIN_FORM)), 1)
+            self.assertEqual(run.driver.tray_icon_count(), 1)
+
+    def test_close_request_to_the_main_form_ends_the_program(self):
+        with self.quendrix(ini_text(NO_MATCH, wait=NEVER_MS, start_wait=NEVER_S)) as run:
+            process = run.app.start()
+            wait_until(lambda: run.driver.is_flag_set("visible", **MAIN_FORM), 30, "the main form shown")
+            wait_until(run.driver.tray_icon_count, 20, "the tray icon")
+            self.assertTrue(run.driver.post(WM_CLOSE, **MAIN_FORM))
+            self.assertEqual(run.wait_for_exit(process), 0)
+            wait_until(lambda: run.driver.tray_icon_count() == 0, 10, "the tray icon to go")
+
+
+class WindowOperations(QuendrixTestCase):
+    TITLE = "my advert window"
+
+    def test_each_letter_acts_on_a_matching_window(self):
+        # letters, event the window logs, state flag it ends in (None: gone)
+        cases = [
+            ("x", "close", None),
+            ("m", "maximized", "zoomed"),
+            ("i", "minimized", "iconic"),
+        ]
+        for letters, event, flag in cases:
+            with self.subTest(letters=letters), \
+                    self.quendrix(ini_text([(letters, "ADVERT")], wait=200, start_wait=1)) as run:
+                windows = run.open_windows("windows", normal=[self.TITLE])
+                run.app.start()
+                windows.wait_for(self.TITLE, event)
+                if flag is None:
+                    windows.wait_for(self.TITLE, "destroyed")
+                else:
+                    self.assertTrue(run.driver.is_flag_set(flag, title=self.TITLE))
+
+    def test_front_letter_brings_the_window_to_the_foreground(self):
+        other = "some other window"
+        with self.quendrix(ini_text([("f", "advert")], wait=200, start_wait=3)) as run:
+            windows = run.open_windows("target", normal=[self.TITLE])
+            run.open_windows("other", normal=[other])
+            wait_until(lambda: run.driver.is_flag_set("foreground", title=other), 10,
+                       "the other window in front")
+            activations_before = windows.count(self.TITLE, "activated")
+            run.app.start()
+            run.wait_main_form_hidden()
+            self.assertFalse(run.driver.is_flag_set("foreground", title=self.TITLE),
+                             "the window came to the front before the start delay ran out")
+            windows.wait_for(self.TITLE, "activated", after=activations_before)
+            self.assertTrue(run.driver.is_flag_set("foreground", title=self.TITLE))
+
+    def test_once_only_or_on_every_tick(self):
+        # letters, whether the window is maximized again after the user restored it
+        for letters, again in (("m", False), ("mp", True)):
+            with self.subTest(letters=letters), \
+                    self.quendrix(ini_text([(letters, "advert")], wait=200, start_wait=1)) as run:
+                windows = run.open_windows("windows", normal=[self.TITLE])
+                run.app.start()
+                windows.wait_for(self.TITLE, "maximized")
+                maximized = windows.count(self.TITLE, "maximized")
+                restored = windows.count(self.TITLE, "restored")
+                self.assertTrue(run.driver.show(SW_RESTORE, title=self.TITLE))
+                windows.wait_for(self.TITLE, "restored", after=restored)
+                if again:
+                    windows.wait_for(self.TITLE, "maximized", after=maximized)
+                else:
+                    assert_holds(lambda: windows.count(self.TITLE, "maximized") == maximized, 2.0,
+                                 "the restored window stays restored")
+                    self.assertFalse(run.driver.is_flag_set("zoomed", title=self.TITLE))
+
+    def test_nothing_is_done_before_the_start_delay(self):
+        with self.quendrix(ini_text([("m", "advert")], wait=200, start_wait=3)) as run:
+            windows = run.open_windows("windows", normal=[self.TITLE])
+            run.app.start()
+            run.wait_main_form_hidden()
+            # Ticks run from here on; the start delay counts from a moment
+            # after the launch, so 2.5 s after it nothing may have happened.
+            assert_holds(lambda: run.app.seconds_running() > 2.5 or windows.count(self.TITLE, "maximized") == 0,
+                         3.0, "the window left alone during the start delay")
+            windows.wait_for(self.TITLE, "maximized", timeout=15)
+            self.assertGreater(run.app.seconds_running(), 3.0)
+
+    def test_a_window_that_stops_answering_does_not_stop_the_program(self):
+        hung, live = "hung advert window", "live advert window"
+        # Whether the system already calls the window hung (after about 5 s
+        # without answering) before Quendrix first acts on it, or not yet.
+        for seen_hung_first in (True, False):
+            with self.subTest(seen_hung_first=seen_hung_first), \
+                    self.quendrix(ini_text([("mp", "advert")], wait=200, start_wait=1)) as run:
+                windows = run.open_windows("windows", normal=[live], hung=[hung])
+                windows.wait_for(hung, "hung")
+                if seen_hung_first:
+                    wait_until(lambda: run.driver.is_flag_set("hung", title=hung), 15,
+                               "the system to see the window hung")
+                run.app.start()
+                windows.wait_for(live, "maximized")
+                # Later ticks act on the hung window again and again.
+                maximized = windows.count(live, "maximized")
+                self.assertTrue(run.driver.show(SW_RESTORE, title=live))
+                windows.wait_for(live, "maximized", after=maximized)
+                self.assertTrue(run.driver.send(WM_NULL, timeout_ms=2000, **TRAY_WINDOW),
+                                "Quendrix no longer answers messages")
+
+
+class Screenshots(QuendrixTestCase):
+    def test_main_form_and_tray_icon_at_start(self):
+        folder = Path(config.screenshots)
+        folder.mkdir(parents=True, exist_ok=True)
+        with self.quendrix(ini_text(NO_MATCH, wait=NEVER_MS, start_wait=NEVER_S)) as run:
+            run.app.start()
+            wait_until(lambda: run.driver.is_flag_set("visible", **MAIN_FORM), 30, "the main form shown")
+            wait_until(run.driver.tray_icon_count, 20, "the tray icon")
+            take_screenshot(display.name, folder / "desktop_at_start.png")
+            for name, window in (("main_form_at_start", MAIN_FORM), ("tray_icon", dict(cls=TRAY_CLASS))):
+                rect = tuple(int(v) for v in run.driver.state(**window)["window"].split(","))
+                path = folder / f"{name}.png"
+                take_screenshot(display.name, path, rect)
+                self.assertGreater(colour_count(path), 2, f"{path} is blank")
+
+
+def test_ids():
+    suite = unittest.defaultTestLoader.loadTestsFromModule(sys.modules[__name__])
+    return [test.id().split(".", 1)[1] for group in suite for test in group]
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--quendrix", type=Path)
+    parser.add_argument("--helper", type=Path)
+    parser.add_argument("--work-dir", type=Path, default=Path(tempfile.gettempdir()) / "quendrix-e2e")
+    parser.add_argument("--template", type=Path, help="prepared Wine prefix, booted when missing")
+    parser.add_argument("--screenshots", type=Path)
+    parser.add_argument("--list", action="store_true", help="print the test names and stop")
+    options, rest = parser.parse_known_args()
+    # Wine takes only absolute prefix paths, and the tests change folders.
+    for name in ("quendrix", "helper", "work_dir", "template", "screenshots"):
+        if getattr(options, name):
+            setattr(options, name, getattr(options, name).resolve())
+    options.template = options.template or options.work_dir / "wineprefix-template"
+    options.screenshots = options.screenshots or options.work_dir / "screenshots"
+    return options, rest
+
+
+def main():
+    options, rest = parse_arguments()
+    if options.list:
+        print("\n".join(test_ids()))
+        return 0
+    if not options.quendrix or not options.helper:
+        sys.exit("run_e2e.py: --quendrix and --helper are required")
+    vars(config).update(vars(options))
+    for tool in ("Xvfb", "import", "identify"):
+        if not shutil.which(tool):
+            sys.exit(f"run_e2e.py: {tool} is not installed")
+    options.work_dir.mkdir(parents=True, exist_ok=True)
+    program = unittest.main(module=__name__, argv=[sys.argv[0], "-v", *rest], exit=False)
+    return 0 if program.result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,165 @@
+"""A virtual X display with a Wine prefix on it, for running Windows programs
+under test. Every process started here is ended again by stop()."""
+
+import fcntl
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+WINE = shutil.which("wine64") or "/usr/lib/wine/wine64"
+WINESERVER = shutil.which("wineserver") or "/usr/lib/wine/wineserver"
+FIRST_DISPLAY = 70
+LAST_DISPLAY = 119
+
+
+def wait_until(condition, timeout, what, interval=0.1):
+    """Polls condition until it returns a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() >= deadline:
+            raise AssertionError(f"timed out after {timeout:.1f} s waiting for {what}")
+        time.sleep(interval)
+
+
+def assert_holds(condition, duration, what, interval=0.1):
+    """Polls condition for duration seconds; fails as soon as it is false."""
+    deadline = time.monotonic() + duration
+    while time.monotonic() < deadline:
+        if not condition():
+            raise AssertionError(f"no longer true: {what}")
+        time.sleep(interval)
+
+
+def read_all(file):
+    file.seek(0)
+    return file.read().decode("cp1252")
+
+
+class XDisplay:
+    """An Xvfb server on the first free display number from FIRST_DISPLAY on."""
+
+    def __init__(self, width=1024, height=768):
+        self.size = f"{width}x{height}x24"
+        self.process = None
+        self.name = None
+
+    def start(self):
+        for number in range(FIRST_DISPLAY, LAST_DISPLAY + 1):
+            if Path(f"/tmp/.X{number}-lock").exists():
+                continue
+            if self._try_display(number):
+                return self
+        raise RuntimeError("no free X display")
+
+    def _try_display(self, number):
+        ready_read, ready_write = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", f":{number}", "-screen", "0", self.size, "-nolisten", "tcp",
+             "-displayfd", str(ready_write)],
+            pass_fds=(ready_write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(ready_write)
+        # Xvfb writes the display number once it accepts clients; end of file
+        # means it gave up, usually because another server took the number.
+        with os.fdopen(ready_read) as ready:
+            announced = ready.readline().strip()
+        if announced == str(number):
+            self.name = f":{number}"
+            return True
+        self.process.wait()
+        return False
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=10)
+
+
+class PrefixTemplate:
+    """A Wine prefix booted once and copied for each session, since booting
+    takes far longer than copying."""
+
+    def __init__(self, path):
+        self.path = Path(path)
+
+    def ensure(self, display):
+        self.path.parent.mkdir(parents=True, exist_ok=True)
+        # Test runs in parallel must not boot the same template twice.
+        with open(f"{self.path}.lock", "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            if not (self.path / "system.reg").exists():
+                self._create(display)
+
+    def _create(self, display):
+        building = self.path.with_name(self.path.name + ".building")
+        shutil.rmtree(building, ignore_errors=True)
+        env = wine_environment(building, display)
+        subprocess.run([WINE, "wineboot", "-i"], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Unmanaged windows: with no window manager, Wine would otherwise
+        # wait two seconds each time a window is hidden.
+        subprocess.run([WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed",
+                        "/d", "N", "/f"], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run([WINESERVER, "-w"], env=env, check=True)
+        building.rename(self.path)
+
+
+def wine_environment(prefix, display):
+    env = dict(os.environ)
+    env.update(WINEPREFIX=str(prefix), DISPLAY=display, WINEDEBUG="-all",
+               WINEDLLOVERRIDES="mscoree,mshtml=", WINELOADER=WINE, LC_ALL="C.UTF-8")
+    env.pop("WAYLAND_DISPLAY", None)
+    return env
+
+
+class WineSession:
+    """A private copy of the prefix template on a display, with its own
+    wineserver, so nothing is shared with other tests or other users of Wine."""
+
+    def __init__(self, template, display, work_dir):
+        self.root = Path(tempfile.mkdtemp(prefix="wine-", dir=work_dir))
+        self.prefix = self.root / "prefix"
+        shutil.copytree(template.path, self.prefix, symlinks=True)
+        self.env = wine_environment(self.prefix, display.name)
+        self.processes = []
+        # Started by us, the server keeps no test's output pipe open and
+        # stays up between the short helper runs.
+        subprocess.run([WINESERVER, "-p"], env=self.env, check=True)
+
+    def start(self, exe, *args, cwd=None, stdout=subprocess.DEVNULL):
+        process = subprocess.Popen([WINE, str(exe), *map(str, args)], env=self.env, cwd=cwd,
+                                   stdout=stdout, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def run(self, exe, *args, timeout=30):
+        """Runs a program to its end and returns its exit code and output."""
+        # Files, not pipes: a process the program starts (explorer for the
+        # desktop) inherits the output and would hold a pipe open for ever.
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            process = subprocess.run([WINE, str(exe), *map(str, args)], env=self.env,
+                                     timeout=timeout, stdout=out, stderr=err)
+            return subprocess.CompletedProcess(process.args, process.returncode,
+                                               read_all(out), read_all(err))
+
+    def end_programs(self):
+        """Kills every Windows process of this session and waits for them."""
+        subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        subprocess.run([WINESERVER, "-w"], env=self.env, stderr=subprocess.DEVNULL)
+        for process in self.processes:
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.processes.clear()
+
+    def remove(self):
+        self.end_programs()
+        shutil.rmtree(self.prefix, ignore_errors=True)
