@@ -6,10 +6,8 @@ from pathlib import Path
 
 from winedesktop import wait_until
 
-WM_NULL = 0x0000
 WM_CLOSE = 0x0010
 WM_KEYDOWN = 0x0100
-WM_CHAR = 0x0102
 WM_RBUTTONUP = 0x0205
 WM_APP = 0x8000
 VK_RETURN = 0x0D
@@ -18,6 +16,7 @@ SW_RESTORE = 9
 
 TRAY_CLASS = "__winex11_standalone_tray"
 TRAY_ICON_CLASS = "__winex11_tray_icon"
+POPUP_MENU = dict(cls="#32768", visible=True)
 
 
 def window_options(cls=None, title=None, title_part=None, children=False, child_class=None,

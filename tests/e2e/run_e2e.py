@@ -13,8 +13,9 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from qxwin import SW_RESTORE, TRAY_CLASS, WM_CLOSE, WM_NULL, Driver, TestWindows
-from quendrix import MAIN_FORM, TRAY_WINDOW, QuendrixApp, ini_text, read_ini
+from qxwin import (POPUP_MENU, SW_RESTORE, TRAY_CLASS, VK_DOWN, VK_RETURN, WM_CLOSE, WM_KEYDOWN,
+                   WM_RBUTTONUP, Driver, TestWindows)
+from quendrix import MAIN_FORM, TRAY_CALLBACK, TRAY_WINDOW, QuendrixApp, ini_text, read_ini
 from screenshots import colour_count, take_screenshot
 from winedesktop import PrefixTemplate, WineSession, XDisplay, assert_holds, wait_until
 
@@ -107,6 +108,18 @@ class StartAndDefaults(QuendrixTestCase):
             self.assertEqual(run.wait_for_exit(process), 0)
             wait_until(lambda: run.driver.tray_icon_count() == 0, 10, "the tray icon to go")
 
+    def test_exit_from_the_tray_menu_ends_the_program(self):
+        with self.quendrix(ini_text(NO_MATCH, wait=200, start_wait=NEVER_S)) as run:
+            process = run.app.start()
+            wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+            self.assertTrue(run.driver.post(TRAY_CALLBACK, 0, WM_RBUTTONUP, **TRAY_WINDOW))
+            wait_until(lambda: run.driver.state(**POPUP_MENU), 10, "the tray menu")
+            # Info, Active, Configuration, Exit; the separators are skipped.
+            for key in (VK_DOWN,) * 4 + (VK_RETURN,):
+                self.assertTrue(run.driver.post(WM_KEYDOWN, key, 0, **POPUP_MENU))
+            self.assertEqual(run.wait_for_exit(process), 0)
+            wait_until(lambda: run.driver.tray_icon_count() == 0, 10, "the tray icon to go")
+
 
 class WindowOperations(QuendrixTestCase):
     TITLE = "my advert window"
@@ -176,25 +189,28 @@ class WindowOperations(QuendrixTestCase):
             self.assertGreater(run.app.seconds_running(), 3.0)
 
     def test_a_window_that_stops_answering_does_not_stop_the_program(self):
-        hung, live = "hung advert window", "live advert window"
+        hung, live, probe = "hung advert window", "live advert window", "probe window"
+        entries = [("mp", "advert"), ("xp", "probe")]
         # Whether the system already calls the window hung (after about 5 s
         # without answering) before Quendrix first acts on it, or not yet.
         for seen_hung_first in (True, False):
             with self.subTest(seen_hung_first=seen_hung_first), \
-                    self.quendrix(ini_text([("mp", "advert")], wait=200, start_wait=1)) as run:
-                windows = run.open_windows("windows", normal=[live], hung=[hung])
-                windows.wait_for(hung, "hung")
+                    self.quendrix(ini_text(entries, wait=200, start_wait=1)) as run:
+                # The live window opens last, so it is the active one: were
+                # the hung one active, activating the live one would send to
+                # the hung one and stop the live one's thread as well.
+                run.open_windows("hung", hung=[hung]).wait_for(hung, "hung")
+                windows = run.open_windows("live", normal=[live])
+                wait_until(lambda: run.driver.is_flag_set("foreground", title=live), 10, "the live window in front")
                 if seen_hung_first:
                     wait_until(lambda: run.driver.is_flag_set("hung", title=hung), 15,
                                "the system to see the window hung")
                 run.app.start()
                 windows.wait_for(live, "maximized")
-                # Later ticks act on the hung window again and again.
-                maximized = windows.count(live, "maximized")
-                self.assertTrue(run.driver.show(SW_RESTORE, title=live))
-                windows.wait_for(live, "maximized", after=maximized)
-                self.assertTrue(run.driver.send(WM_NULL, timeout_ms=2000, **TRAY_WINDOW),
-                                "Quendrix no longer answers messages")
+                # The tick that maximized the live window, or the next one,
+                # acted on the hung window; ticks after it must still come.
+                # A close request is posted and never waits for the probe.
+                run.open_windows("probe", normal=[probe]).wait_for(probe, "close")
 
 
 class Screenshots(QuendrixTestCase):
