@@ -1,7 +1,6 @@
 """The tests' side of qxwin.exe: its driver commands, and the windows it
 opens together with the log of what happened to them."""
 
-import subprocess
 from pathlib import Path
 
 from winedesktop import wait_until
@@ -59,12 +58,6 @@ class Driver:
     def post(self, message, wparam=0, lparam=0, **window):
         return self._run("post", *window_options(**window), message, wparam, lparam).returncode == 0
 
-    def send(self, message, wparam=0, lparam=0, timeout_ms=3000, **window):
-        """True when the window answered within the timeout."""
-        result = self._run("send", *window_options(**window), "--timeout", timeout_ms,
-                           message, wparam, lparam)
-        return result.returncode == 0
-
     def show(self, command, **window):
         return self._run("show", *window_options(**window), command).returncode == 0
 
@@ -95,7 +88,7 @@ class TestWindows:
             for title in titles:
                 args += [option, title]
         self.titles = [*normal, *minimized, *hung]
-        self.process = session.start(helper_exe, *args)
+        session.start(helper_exe, *args)
         for title in self.titles:
             self.wait_for(title, "created", timeout=30)
 
