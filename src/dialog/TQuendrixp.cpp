@@ -28,7 +28,7 @@ TQuendrixp::TQuendrixp(Application& application, DialogContext dialogContext)
   Button4.OnClick = Guarded(&TQuendrixp::Button4Click);
   ListBox1.OnClick = Guarded(&TQuendrixp::ListBox1Click);
   ListBox1.OnDblClick = Guarded(&TQuendrixp::ListBox1DblClick);
-  ListBox1.OnKeyDown = [this](int key) { application_.Guard([this, key] { ListBox1KeyDown(key); }); };
+  ListBox1.OnKeyDown = [this](int key) { return application_.Guard([this, key] { ListBox1KeyDown(key); }); };
   OnKeyDown = [this](int key) { application_.Guard([this, key] { FormKeyDown(key); }); };
   OnShow = Guarded(&TQuendrixp::FormShow);
 }

@@ -31,12 +31,15 @@ class Application {
   std::function<void()> OnEndSession;  // set by the program
 
   // Runs one event; an error that escapes it is shown in the standard error box.
+  // False when the event ended in an error.
   template <class Event>
-  void Guard(Event&& event) {
+  bool Guard(Event&& event) {
     try {
       event();
+      return true;
     } catch (const std::exception& error) {
       ShowException(error);
+      return false;
     }
   }
   void ShowException(const std::exception& error);

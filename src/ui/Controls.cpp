@@ -37,8 +37,8 @@ void ListBox::Bind(std::unique_ptr<ListPeer> peer) {
 void ListBox::Insert(int index, const std::string& row) {
   const int selected = ItemIndex();
   const int at = (index < 0 || index > Count()) ? Count() : index;
+  if (peer_) peer_->Insert(at, row);  // may raise; then neither side has the row
   rows_.insert(rows_.begin() + at, row);
-  if (peer_) peer_->Insert(at, row);
   if (selected >= at) SetItemIndex(selected + 1);
 }
 

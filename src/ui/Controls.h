@@ -92,7 +92,9 @@ class ListBox {
 
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
-  std::function<void(int key)> OnKeyDown;
+  // Runs before the list acts on the key; false (the handler failed) keeps the
+  // list from acting on it.
+  std::function<bool(int key)> OnKeyDown;
 
  private:
   std::unique_ptr<ListPeer> peer_;

@@ -87,10 +87,12 @@ bool DialogWindow::PreTranslate(MSG& message) {
     context_.Run([this, key] {
       if (dialog_.OnKeyDown) dialog_.OnKeyDown(key);
     });
+    bool listMayAct = true;
     if (message.hwnd == list_)
-      context_.Run([this, key] {
-        if (dialog_.ListBox1.OnKeyDown) dialog_.ListBox1.OnKeyDown(key);
+      context_.Run([this, key, &listMayAct] {
+        if (dialog_.ListBox1.OnKeyDown) listMayAct = dialog_.ListBox1.OnKeyDown(key);
       });
+    if (!listMayAct) return true;  // the key handler failed: the key goes no further
   }
   return ::IsDialogMessageA(window_, &message) != FALSE;
 }

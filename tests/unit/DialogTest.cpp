@@ -432,6 +432,32 @@ TEST_F(DialogTest, EscapeInTheListWithNoRowSelectedReportsMinusOneAndCloses) {
   EXPECT_EQ(titles.Items(), Rows{"B"});
 }
 
+TEST_F(DialogTest, FailingListKeyHandlerTellsTheListNotToActOnTheKey) {
+  SetEntries({{"m", "A"}});
+  TQuendrixp& d = Create();
+  d.ListBox1.SetItemIndex(0);
+  EXPECT_TRUE(d.ListBox1.OnKeyDown(40));
+  d.ListBox1.SetItemIndex(-1);
+  EXPECT_FALSE(d.ListBox1.OnKeyDown(40));
+}
+
+TEST_F(DialogTest, AddIntoAFullListChangesNeitherTheListNorTheEntries) {
+  SetEntries({{"m", "A"}});
+  TQuendrixp& d = Create();
+  auto peer = std::make_unique<RecordingListPeer>();
+  RecordingListPeer& list = *peer;
+  d.ListBox1.Bind(std::move(peer));
+  d.ListBox1.SetItemIndex(0);
+  list.full = true;
+  boxes.shown.clear();
+  d.Edit1.SetText("B");
+  d.Button1.OnClick();
+  EXPECT_EQ(ErrorTexts(), Rows{"Zeile kann nicht eingef\xFCgt werden."});
+  EXPECT_EQ(d.ListBox1.Rows(), Rows{"A"});
+  EXPECT_EQ(titles.Items(), Rows{"A"});
+  EXPECT_EQ(opCodes.Items(), Rows{"m"});
+}
+
 // ---- showing ----------------------------------------------------------------------
 
 TEST_F(DialogTest, HowAShowingEndsDecidesAcceptance) {
