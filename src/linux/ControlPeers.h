@@ -1,0 +1,59 @@
+#pragma once
+// The dialog's controls on Qt widgets. Texts cross the boundary through
+// ToQt/FromQt; the list changes rows and selection with its signals blocked,
+// so only the user's selections reach the list's OnClick.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QListWidget>
+
+#include "linux/TextEncoding.h"
+#include "ui/Controls.h"
+
+namespace quendrix {
+
+// Labels, buttons, check boxes and edits: all read and write text().
+template <class Widget>
+class TextPeerOf : public TextPeer {
+ public:
+  explicit TextPeerOf(Widget& widget) : widget_(widget) {}
+  std::string GetText() override { return FromQt(widget_.text()); }
+  void SetText(const std::string& text) override { widget_.setText(ToQt(text)); }
+
+ private:
+  Widget& widget_;
+};
+
+class GroupTitlePeer : public TextPeer {
+ public:
+  explicit GroupTitlePeer(QGroupBox& group) : group_(group) {}
+  std::string GetText() override { return FromQt(group_.title()); }
+  void SetText(const std::string& text) override { group_.setTitle(ToQt(text)); }
+
+ private:
+  QGroupBox& group_;
+};
+
+class CheckBoxPeer : public CheckPeer {
+ public:
+  explicit CheckBoxPeer(QCheckBox& box) : box_(box) {}
+  bool GetChecked() override { return box_.isChecked(); }
+  void SetChecked(bool checked) override { box_.setChecked(checked); }
+
+ private:
+  QCheckBox& box_;
+};
+
+class ListWidgetPeer : public ListPeer {
+ public:
+  explicit ListWidgetPeer(QListWidget& list) : list_(list) {}
+  void Insert(int index, const std::string& row) override;
+  void Delete(int index) override;
+  void Clear() override;
+  int GetItemIndex() override;
+  void SetItemIndex(int index) override;
+
+ private:
+  QListWidget& list_;
+};
+
+}  // namespace quendrix

@@ -1,0 +1,50 @@
+#pragma once
+// The platform on Linux: X11 for the other programs' windows, Qt 6 Widgets
+// for the program's own (forms, dialog, tray icon, boxes, timers, message
+// loop). A QApplication must exist before it is made.
+#include <QIcon>
+#include <string>
+#include <vector>
+
+#include "linux/ApplicationWindow.h"
+#include "linux/LinuxSystem.h"
+#include "linux/QtMessageBoxes.h"
+#include "linux/QtTimers.h"
+#include "linux/Utf8Case.h"
+#include "linux/X11Desktop.h"
+#include "posix/PosixFileSystem.h"
+#include "shell/Platform.h"
+
+namespace quendrix {
+
+class LinuxPlatform : public Platform {
+ public:
+  // `arguments` are those after the program name.
+  explicit LinuxPlatform(std::vector<std::string> arguments);
+
+  System& Sys() override { return system_; }
+  Desktop& Windows() override { return desktop_; }
+  FileSystem& Files() override { return files_; }
+  TimerService& Timers() override { return timers_; }
+  MessageBoxService& Boxes() override { return boxes_; }
+  const TextCase& Case() override { return case_; }
+
+  WindowHandle CreateApplicationWindow(Application& application) override;
+  void BindMainForm(Tmx1& form) override;
+  void BindDialog(TQuendrixp& dialog) override;
+  void RunMessageLoop(Application& application) override;
+  [[noreturn]] void ExitProcess(int code) override;
+
+ private:
+  PosixFileSystem files_;
+  LinuxSystem system_;
+  X11Desktop x11_;
+  ApplicationWindow applicationWindow_;
+  ProgramDesktop desktop_;
+  QtTimers timers_;
+  QtMessageBoxes boxes_;
+  Utf8Case case_;
+  QIcon icon_;
+};
+
+}  // namespace quendrix

@@ -1,0 +1,39 @@
+#include "linux/WidgetFormPeer.h"
+
+namespace quendrix {
+
+WidgetFormPeer::WidgetFormPeer(std::unique_ptr<QWidget> widget, ApplicationWindow& application)
+    : widget_(std::move(widget)), application_(application) {}
+
+WidgetFormPeer::~WidgetFormPeer() { application_.Hidden(widget_.get()); }
+
+void WidgetFormPeer::Show() {
+  widget_->show();
+  application_.Shown(widget_.get());
+}
+
+void WidgetFormPeer::Hide() {
+  widget_->hide();
+  application_.Hidden(widget_.get());
+}
+
+// The other windows stay disabled while the form is shown modally; the tray
+// icon's menu does not, as on Windows, since it is no window of a form.
+void WidgetFormPeer::RunModal() {
+  modalEnded_ = false;
+  widget_->setWindowModality(Qt::ApplicationModal);
+  Show();
+  OnModalShown();
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  if (!modalEnded_) loop.exec();
+  modalLoop_ = nullptr;
+  widget_->setWindowModality(Qt::NonModal);
+}
+
+void WidgetFormPeer::EndModal() {
+  modalEnded_ = true;
+  if (modalLoop_ != nullptr) modalLoop_->exit();
+}
+
+}  // namespace quendrix

@@ -1,0 +1,278 @@
+#include "linux/X11Desktop.h"
+
+#include <xcb/xcb_icccm.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "linux/Utf8.h"
+#include "linux/X11Connection.h"
+
+namespace quendrix {
+namespace {
+
+constexpr std::uint32_t kIconicState = 3;  // ICCCM WM_STATE / WM_CHANGE_STATE
+
+std::vector<xcb_window_t> Children(xcb_connection_t* c, xcb_query_tree_cookie_t cookie) {
+  xcb_generic_error_t* error = nullptr;
+  auto tree = TakeReply(xcb_query_tree_reply(c, cookie, &error));
+  std::free(error);
+  if (!tree) return {};
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  return {children, children + xcb_query_tree_children_length(tree.get())};
+}
+
+bool HasProperty(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+  xcb_generic_error_t* error = nullptr;
+  auto reply = TakeReply(xcb_get_property_reply(c, cookie, &error));
+  std::free(error);
+  return reply && reply->type != XCB_ATOM_NONE;
+}
+
+xcb_get_property_cookie_t RequestWmState(X11Connection& x, xcb_window_t window) {
+  return xcb_get_property(x.Xcb(), 0, window, x.WmState(), x.WmState(), 0, 2);
+}
+
+void SendToRoot(X11Connection& x, xcb_window_t window, xcb_atom_t type, std::uint32_t data0) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = type;
+  message.data.data32[0] = data0;
+  xcb_send_event(x.Xcb(), 0, x.Root(),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+}
+
+}  // namespace
+
+X11Desktop::X11Desktop() : x_(std::make_unique<X11Connection>()) {}
+
+X11Desktop::~X11Desktop() = default;
+
+bool X11Desktop::Connected() const { return x_->Open(); }
+
+namespace {
+
+// A child of the root: a client itself, or a frame whose children are
+// looked at for clients.
+struct RootChild {
+  xcb_window_t window = XCB_NONE;
+  bool client = false;
+  std::vector<xcb_window_t> inner;
+  std::vector<xcb_get_property_cookie_t> innerStates;
+};
+
+}  // namespace
+
+// Replies are asked for in batches, one round trip per tree level rather
+// than per window. Reported top of the stacking order first, as Windows does.
+void X11Desktop::EnumWindows(WindowVisitor& visitor) {
+  if (!x_->Open()) return;
+  xcb_connection_t* c = x_->Xcb();
+  x_->DiscardEvents();
+  x_->RefreshSupported();
+
+  std::vector<RootChild> rootChildren;
+  std::vector<xcb_get_property_cookie_t> states;
+  std::vector<xcb_query_tree_cookie_t> trees;
+  for (xcb_window_t window : Children(c, xcb_query_tree(c, x_->Root()))) {
+    RootChild& child = rootChildren.emplace_back();
+    child.window = window;
+    states.push_back(RequestWmState(*x_, window));
+    trees.push_back(xcb_query_tree(c, window));
+  }
+  for (std::size_t i = 0; i < rootChildren.size(); ++i) {
+    RootChild& child = rootChildren[i];
+    child.client = HasProperty(c, states[i]);
+    std::vector<xcb_window_t> inner = Children(c, trees[i]);
+    if (child.client) continue;
+    child.inner = std::move(inner);
+    for (xcb_window_t window : child.inner) child.innerStates.push_back(RequestWmState(*x_, window));
+  }
+  std::vector<xcb_window_t> clients;
+  for (RootChild& child : rootChildren) {
+    if (child.client) clients.push_back(child.window);
+    for (std::size_t j = 0; j < child.inner.size(); ++j)
+      if (HasProperty(c, child.innerStates[j])) clients.push_back(child.inner[j]);
+  }
+  std::reverse(clients.begin(), clients.end());
+  for (xcb_window_t window : clients)
+    if (!visitor.Visit(window)) return;
+}
+
+void X11Desktop::GetWindowText(WindowHandle window, char* buffer, int maxCount) {
+  if (maxCount <= 0) return;
+  buffer[0] = '\0';
+  if (!x_->Open() || window == 0) return;
+  xcb_connection_t* c = x_->Xcb();
+  const auto netName = xcb_ewmh_get_wm_name(&x_->Ewmh(), window);
+  const auto wmName = xcb_icccm_get_wm_name(c, window);
+  std::string title;
+  xcb_generic_error_t* error = nullptr;
+  xcb_ewmh_get_utf8_strings_reply_t utf8;
+  if (xcb_ewmh_get_wm_name_reply(&x_->Ewmh(), netName, &utf8, &error)) {
+    title.assign(utf8.strings, utf8.strings_len);
+    xcb_ewmh_get_utf8_strings_reply_wipe(&utf8);
+  }
+  std::free(error);
+  error = nullptr;
+  xcb_icccm_get_text_property_reply_t text;
+  if (xcb_icccm_get_wm_name_reply(c, wmName, &text, &error)) {
+    if (title.empty()) title = x_->DecodeText(text.encoding, text.format, text.name, text.name_len);
+    xcb_icccm_get_text_property_reply_wipe(&text);
+  }
+  std::free(error);
+  title = title.substr(0, title.find('\0'));
+  const std::size_t length = Utf8CutLength(title, static_cast<std::size_t>(maxCount) - 1);
+  std::memcpy(buffer, title.data(), length);
+  buffer[length] = '\0';
+}
+
+bool X11Desktop::IsWindow(WindowHandle window) {
+  if (!x_->Open() || window == 0) return false;
+  xcb_generic_error_t* error = nullptr;
+  auto attributes = TakeReply(xcb_get_window_attributes_reply(x_->Xcb(), xcb_get_window_attributes(x_->Xcb(), window), &error));
+  std::free(error);
+  return attributes != nullptr;
+}
+
+bool X11Desktop::IsWindowVisible(WindowHandle window) {
+  if (!x_->Open() || window == 0) return false;
+  xcb_generic_error_t* error = nullptr;
+  auto attributes = TakeReply(xcb_get_window_attributes_reply(x_->Xcb(), xcb_get_window_attributes(x_->Xcb(), window), &error));
+  std::free(error);
+  return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+bool X11Desktop::HasWmState(WindowHandle window, std::uint32_t* state) {
+  xcb_generic_error_t* error = nullptr;
+  auto reply = TakeReply(xcb_get_property_reply(x_->Xcb(), RequestWmState(*x_, window), &error));
+  std::free(error);
+  if (!reply || reply->type == XCB_ATOM_NONE) return false;
+  if (state != nullptr)
+    *state = xcb_get_property_value_length(reply.get()) >= 4
+                 ? *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()))
+                 : 0;
+  return true;
+}
+
+bool X11Desktop::IsIconic(WindowHandle window) {
+  if (!x_->Open() || window == 0) return false;
+  std::uint32_t state = 0;
+  if (HasWmState(window, &state) && state == kIconicState) return true;
+  xcb_ewmh_connection_t& ewmh = x_->Ewmh();
+  xcb_generic_error_t* error = nullptr;
+  xcb_ewmh_get_atoms_reply_t atoms;
+  bool hidden = false;
+  if (xcb_ewmh_get_wm_state_reply(&ewmh, xcb_ewmh_get_wm_state(&ewmh, window), &atoms, &error)) {
+    hidden = std::find(atoms.atoms, atoms.atoms + atoms.atoms_len, ewmh._NET_WM_STATE_HIDDEN) != atoms.atoms + atoms.atoms_len;
+    xcb_ewmh_get_atoms_reply_wipe(&atoms);
+  }
+  std::free(error);
+  return hidden;
+}
+
+void X11Desktop::ShowWindow(WindowHandle window, ShowCommand command) {
+  if (!x_->Open() || window == 0) return;
+  switch (command) {
+    case ShowCommand::Maximize: Maximize(window); break;
+    case ShowCommand::Minimize: Minimize(window); break;
+    case ShowCommand::Restore: Restore(window); break;
+  }
+  xcb_flush(x_->Xcb());
+}
+
+void X11Desktop::Maximize(WindowHandle window) {
+  xcb_ewmh_connection_t& ewmh = x_->Ewmh();
+  if (!x_->Supports(ewmh._NET_WM_STATE) || !x_->Supports(ewmh._NET_WM_STATE_MAXIMIZED_VERT) ||
+      !x_->Supports(ewmh._NET_WM_STATE_MAXIMIZED_HORZ))
+    return;
+  xcb_ewmh_request_change_wm_state(&ewmh, x_->Screen(), window, XCB_EWMH_WM_STATE_ADD,
+                                   ewmh._NET_WM_STATE_MAXIMIZED_VERT, ewmh._NET_WM_STATE_MAXIMIZED_HORZ,
+                                   XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+}
+
+// Iconifying is the window manager's business (ICCCM 4.1.4).
+void X11Desktop::Minimize(WindowHandle window) {
+  if (!x_->HasWindowManager()) return;
+  SendToRoot(*x_, window, x_->WmChangeState(), kIconicState);
+}
+
+void X11Desktop::Restore(WindowHandle window) {
+  if (!IsWindowVisible(window)) xcb_map_window(x_->Xcb(), window);
+  Activate(window);
+}
+
+void X11Desktop::Activate(WindowHandle window) {
+  xcb_ewmh_connection_t& ewmh = x_->Ewmh();
+  if (!x_->Supports(ewmh._NET_ACTIVE_WINDOW)) return;
+  // A pager's request (source 2) with a current time: window managers refuse
+  // activation requests that look stale.
+  xcb_ewmh_request_change_active_window(&ewmh, x_->Screen(), window, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
+                                        x_->ServerTime(), XCB_NONE);
+}
+
+bool X11Desktop::ListsDeleteWindow(WindowHandle window) {
+  xcb_connection_t* c = x_->Xcb();
+  xcb_generic_error_t* error = nullptr;
+  xcb_icccm_get_wm_protocols_reply_t protocols;
+  bool listed = false;
+  if (xcb_icccm_get_wm_protocols_reply(c, xcb_icccm_get_wm_protocols(c, window, x_->Ewmh().WM_PROTOCOLS), &protocols, &error)) {
+    listed = std::find(protocols.atoms, protocols.atoms + protocols.atoms_len, x_->WmDeleteWindow()) !=
+             protocols.atoms + protocols.atoms_len;
+    xcb_icccm_get_wm_protocols_reply_wipe(&protocols);
+  }
+  std::free(error);
+  return listed;
+}
+
+// Asks, never kills: a client that ignores the request stays.
+void X11Desktop::PostCloseRequest(WindowHandle window) {
+  if (!x_->Open() || window == 0) return;
+  xcb_ewmh_connection_t& ewmh = x_->Ewmh();
+  if (x_->Supports(ewmh._NET_CLOSE_WINDOW) && HasWmState(window)) {
+    xcb_ewmh_request_close_window(&ewmh, x_->Screen(), window, XCB_CURRENT_TIME, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+  } else if (ListsDeleteWindow(window)) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = ewmh.WM_PROTOCOLS;
+    message.data.data32[0] = x_->WmDeleteWindow();
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x_->Xcb(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+  }
+  xcb_flush(x_->Xcb());
+}
+
+WindowHandle X11Desktop::GetForegroundWindow() {
+  xcb_ewmh_connection_t& ewmh = x_->Ewmh();
+  if (!x_->Open() || !x_->Supports(ewmh._NET_ACTIVE_WINDOW)) return 0;
+  xcb_window_t active = XCB_NONE;
+  xcb_generic_error_t* error = nullptr;
+  if (!xcb_ewmh_get_active_window_reply(&ewmh, xcb_ewmh_get_active_window(&ewmh, x_->Screen()), &active, &error))
+    active = XCB_NONE;
+  std::free(error);
+  return active;
+}
+
+// Stacking of a managed window goes to the window manager as a configure
+// request; without one the server raises it at once.
+void X11Desktop::BringWindowToTop(WindowHandle window) {
+  if (!x_->Open() || window == 0) return;
+  const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+  xcb_configure_window(x_->Xcb(), window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+  xcb_flush(x_->Xcb());
+}
+
+void X11Desktop::SetForegroundWindow(WindowHandle window) {
+  if (!x_->Open() || window == 0) return;
+  Activate(window);
+  xcb_flush(x_->Xcb());
+}
+
+}  // namespace quendrix

@@ -1,0 +1,49 @@
+#pragma once
+// The window operations on X11 with an EWMH window manager. Top-level windows
+// are the client windows (those with WM_STATE) among the root's children and
+// one level below a frame, so hidden (iconic) ones count too. A window that
+// vanishes mid-tick costs nothing: every failure is an xcb error that is
+// dropped. Operations the window manager does not announce do nothing.
+// Threads, thread input and the foreground lock have no X11 meaning.
+#include <memory>
+
+#include "platform/Desktop.h"
+
+namespace quendrix {
+
+class X11Connection;
+
+class X11Desktop : public Desktop {
+ public:
+  X11Desktop();  // on $DISPLAY; without one the desktop has no windows
+  ~X11Desktop() override;
+
+  bool Connected() const;
+
+  void EnumWindows(WindowVisitor& visitor) override;
+  void GetWindowText(WindowHandle window, char* buffer, int maxCount) override;
+  bool IsWindow(WindowHandle window) override;
+  bool IsWindowVisible(WindowHandle window) override;
+  bool IsIconic(WindowHandle window) override;
+  void ShowWindow(WindowHandle window, ShowCommand command) override;
+  void PostCloseRequest(WindowHandle window) override;
+  WindowHandle GetForegroundWindow() override;
+  std::uint32_t GetWindowThreadId(WindowHandle) override { return 0; }
+  bool AttachThreadInput(std::uint32_t, std::uint32_t, bool) override { return false; }
+  void BringWindowToTop(WindowHandle window) override;
+  void SetForegroundWindow(WindowHandle window) override;
+  bool GetForegroundLockTimeout(std::uint32_t&) override { return false; }
+  void SetForegroundLockTimeout(std::uint32_t) override {}
+
+ private:
+  bool HasWmState(WindowHandle window, std::uint32_t* state = nullptr);
+  bool ListsDeleteWindow(WindowHandle window);
+  void Maximize(WindowHandle window);
+  void Minimize(WindowHandle window);
+  void Restore(WindowHandle window);
+  void Activate(WindowHandle window);
+
+  std::unique_ptr<X11Connection> x_;
+};
+
+}  // namespace quendrix
