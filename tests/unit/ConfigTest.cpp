@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "base/CommandLine.h"
 #include "base/Error.h"
 #include "config/Configuration.h"
+#include "fakes/CommandLineSystem.h"
 #include "fakes/FailingFileSystem.h"
 #include "fakes/FakeClock.h"
 #include "fakes/TempDirectory.h"
@@ -353,27 +353,6 @@ TEST_F(ConfigTest, DirectoryAtThePathRaisesWriteError) {
 }
 
 // ---- the path ----------------------------------------------------------------
-
-// A system whose arguments come from a command line, split as on Windows.
-class CommandLineSystem : public System {
- public:
-  CommandLineSystem(std::string module, std::string commandLine)
-      : module_(std::move(module)), commandLine_(std::move(commandLine)) {}
-  InstanceMutex CreateInstanceMutex(const std::string&) override { return {}; }
-  void CloseInstanceMutex(std::uint64_t) override {}
-  std::uint16_t UserDefaultLangId() override { return 0; }
-  OsVersion Version() override { return {}; }
-  std::string ModuleFileName() override { return module_; }
-  std::vector<std::string> Arguments() override { return SplitCommandLine(commandLine_); }
-  // Relative paths are taken against the current directory C:\Work.
-  std::string FullPath(const std::string& path) override {
-    return path.size() > 1 && path[1] == ':' ? path : "C:\\Work\\" + path;
-  }
-
- private:
-  std::string module_;
-  std::string commandLine_;
-};
 
 TEST(IniPath, ModulePathWithIniExtensionOrFirstArgument) {
   const struct {
