@@ -35,7 +35,9 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
   while (at < commandLine.size()) {
     std::string argument;
     at = SkipToArgument(commandLine, ReadArgument(commandLine, at, argument));
-    arguments.push_back(std::move(argument));
+    // An argument that comes out empty (a lone quotation mark) is not counted
+    // either, or it would name the current directory as the configuration file.
+    if (!argument.empty() || arguments.empty()) arguments.push_back(std::move(argument));
   }
   if (!arguments.empty()) arguments.erase(arguments.begin());  // the program name
   return arguments;

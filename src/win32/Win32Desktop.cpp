@@ -9,6 +9,20 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM visitor) {
   return reinterpret_cast<WindowVisitor*>(visitor)->Visit(ToHandle(window)) ? TRUE : FALSE;
 }
 
+// How long a window's thread may take to answer before it counts as not
+// answering. The system flags a thread as hung only after 5 s; a window that
+// stopped answering just now must not stop the check tick either.
+constexpr UINT kAnswerTimeoutMs = 100;
+
+// True when the window's thread answers a message. SMTO_BLOCK keeps this
+// thread from running its own handlers while it waits.
+bool Answers(HWND window) {
+  if (::GetWindowThreadProcessId(window, nullptr) == ::GetCurrentThreadId()) return true;
+  if (::IsHungAppWindow(window)) return false;
+  DWORD_PTR result = 0;
+  return ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, kAnswerTimeoutMs, &result) != 0;
+}
+
 }  // namespace
 
 void Win32Desktop::EnumWindows(WindowVisitor& visitor) {
@@ -25,15 +39,15 @@ bool Win32Desktop::IsWindowVisible(WindowHandle window) { return ::IsWindowVisib
 
 bool Win32Desktop::IsIconic(WindowHandle window) { return ::IsIconic(ToHwnd(window)) != FALSE; }
 
-// ShowWindow on another thread's window waits for that thread; a hung one
-// would stop the check tick for good.
+// ShowWindow on another thread's window waits for that thread; one that does
+// not answer would stop the check tick for good.
 void Win32Desktop::ShowWindow(WindowHandle window, ShowCommand command) {
   const HWND hwnd = ToHwnd(window);
   const int show = static_cast<int>(command);
-  if (::IsHungAppWindow(hwnd))
-    ::ShowWindowAsync(hwnd, show);
-  else
+  if (Answers(hwnd))
     ::ShowWindow(hwnd, show);
+  else
+    ::ShowWindowAsync(hwnd, show);
 }
 
 void Win32Desktop::PostCloseRequest(WindowHandle window) { ::PostMessageA(ToHwnd(window), WM_CLOSE, 0, 0); }
@@ -43,10 +57,10 @@ WindowHandle Win32Desktop::GetForegroundWindow() { return ToHandle(::GetForegrou
 std::uint32_t Win32Desktop::GetWindowThreadId(WindowHandle window) {
   const HWND hwnd = ToHwnd(window);
   const std::uint32_t thread = ::GetWindowThreadProcessId(hwnd, nullptr);
-  if (::IsHungAppWindow(hwnd))
-    hungThreads_.insert(thread);
-  else
+  if (Answers(hwnd))
     hungThreads_.erase(thread);
+  else
+    hungThreads_.insert(thread);
   return thread;
 }
 
@@ -57,7 +71,15 @@ bool Win32Desktop::AttachThreadInput(std::uint32_t attach, std::uint32_t attachT
   return ::AttachThreadInput(attach, attachTo, join ? TRUE : FALSE) != FALSE;
 }
 
-void Win32Desktop::BringWindowToTop(WindowHandle window) { ::BringWindowToTop(ToHwnd(window)); }
+// Raising another thread's window waits for it too; the asynchronous form of
+// the same move serves a window that does not answer.
+void Win32Desktop::BringWindowToTop(WindowHandle window) {
+  const HWND hwnd = ToHwnd(window);
+  if (Answers(hwnd))
+    ::BringWindowToTop(hwnd);
+  else
+    ::SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+}
 
 void Win32Desktop::SetForegroundWindow(WindowHandle window) { ::SetForegroundWindow(ToHwnd(window)); }
 

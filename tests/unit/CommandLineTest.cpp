@@ -37,6 +37,9 @@ TEST(CommandLine, SplitsArgumentsAfterTheProgramName) {
       {"Quendrix.exe \"\"\"\"x", {"x"}},
       {"Quendrix.exe \"\"x", {"x"}},
       {"Quendrix.exe x\"\"", {"x"}},
+      {"Quendrix.exe \"", {}},
+      {"Quendrix.exe \"\"\" b", {" b"}},
+      {"Quendrix.exe \" \" \"", {" "}},
       {"\"\" Quendrix.exe a", {"a"}},
   };
   for (const auto& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.arguments) << '[' << c.line << ']';

@@ -363,6 +363,7 @@ TEST(IniPath, ModulePathWithIniExtensionOrFirstArgument) {
       {"C:\\Tools\\Quendrix.exe", "Quendrix.exe", "C:\\Tools\\Quendrix.INI"},
       {"C:\\Tools\\Quendrix.tar.exe", "q", "C:\\Tools\\Quendrix.tar.INI"},
       {"C:\\Tools.v2\\Quendrix", "q", "C:\\Tools.v2\\Quendrix.INI"},
+      {"C:/Tools.v2/Quendrix", "q", "C:/Tools.v2/Quendrix.INI"},
       {"C:\\Tools\\Quendrix.", "q", "C:\\Tools\\Quendrix.INI"},
       {"C:Quendrix", "q", "C:Quendrix.INI"},
       {"D.x:Quendrix", "q", "C:\\Work\\D.x:Quendrix.INI"},
