@@ -8,6 +8,7 @@ from winedesktop import wait_until
 WM_CLOSE = 0x0010
 WM_KEYDOWN = 0x0100
 WM_RBUTTONUP = 0x0205
+BM_GETCHECK = 0x00F0
 WM_APP = 0x8000
 VK_RETURN = 0x0D
 VK_DOWN = 0x28
@@ -58,6 +59,33 @@ class Driver:
     def post(self, message, wparam=0, lparam=0, **window):
         return self._run("post", *window_options(**window), message, wparam, lparam).returncode == 0
 
+    def send(self, message, wparam=0, lparam=0, **window):
+        """The window procedure's answer, or None when it did not answer."""
+        result = self._run("send", *window_options(**window), message, wparam, lparam)
+        return int(result.stdout) if result.returncode == 0 else None
+
+    def text(self, **window):
+        """The first matching window's text as WM_GETTEXT gives it, or None."""
+        result = self._run("gettext", *window_options(**window))
+        return _lines(result.stdout).removesuffix("\n") if result.returncode == 0 else None
+
+    def set_text(self, text, **window):
+        return self._run("settext", *window_options(**window), text).returncode == 0
+
+    def click(self, **window):
+        return self._run("click", *window_options(**window)).returncode == 0
+
+    def select(self, index, **window):
+        return self._run("select", *window_options(**window), index).returncode == 0
+
+    def items(self, **window):
+        """The rows of the first matching list box, or None when there is none."""
+        result = self._run("items", *window_options(**window))
+        return _lines(result.stdout).splitlines() if result.returncode == 0 else None
+
+    def is_checked(self, **window):
+        return self.send(BM_GETCHECK, **window) == 1
+
     def show(self, command, **window):
         return self._run("show", *window_options(**window), command).returncode == 0
 
@@ -67,6 +95,11 @@ class Driver:
     def is_flag_set(self, flag, **window):
         state = self.state(**window)
         return state is not None and state[flag] == "1"
+
+
+def _lines(output):
+    # A Windows console program writes its line ends as CR LF.
+    return output.replace("\r\n", "\n")
 
 
 class Event:

@@ -6,75 +6,22 @@ usage: run_e2e.py --quendrix Quendrix.exe --helper qxwin.exe [--work-dir DIR]
 """
 
 import argparse
-import contextlib
 import shutil
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-from qxwin import (POPUP_MENU, SW_RESTORE, TRAY_CLASS, VK_DOWN, VK_RETURN, WM_CLOSE, WM_KEYDOWN,
-                   WM_RBUTTONUP, Driver, TestWindows)
-from quendrix import MAIN_FORM, TRAY_CALLBACK, TRAY_WINDOW, QuendrixApp, ini_text, read_ini
+from e2ecase import (NEVER_MS, NEVER_S, NO_MATCH, QuendrixTestCase, config, setUpModule,  # noqa: F401
+                     tearDownModule)
+from qxwin import POPUP_MENU, SW_RESTORE, TRAY_CLASS, VK_DOWN, VK_RETURN, WM_CLOSE, WM_KEYDOWN, WM_RBUTTONUP
+from quendrix import MAIN_FORM, TRAY_CALLBACK, TRAY_WINDOW, ini_text, read_ini
 from screenshots import colour_count, take_screenshot
-from winedesktop import PrefixTemplate, WineSession, XDisplay, assert_holds, wait_until
+from test_dialog import ConfigurationDialog, DialogScreenshots  # noqa: F401
+from test_menu import ActiveCommand, InfoCommand, MenuScreenshots  # noqa: F401
+from winedesktop import assert_holds, wait_until
 
 HERE = Path(__file__).resolve().parent
-config = argparse.Namespace()
-display = None
-
-# Long enough that nothing happens on its own while a test looks at the start.
-NEVER_MS = 600000
-NEVER_S = 600
-# The configuration dialog reports an error at creation when there are no
-# entries; one that matches nothing keeps that box off the screen.
-NO_MATCH = [("m", "no window has this title")]
-
-
-def setUpModule():
-    global display
-    display = XDisplay().start()
-    try:
-        PrefixTemplate(config.template).ensure(display.name)
-    except BaseException:
-        display.stop()
-        raise
-
-
-def tearDownModule():
-    display.stop()
-
-
-class Run:
-    """One fresh Wine session with a fresh copy of Quendrix.exe."""
-
-    def __init__(self, ini):
-        self.session = WineSession(PrefixTemplate(config.template), display, config.work_dir)
-        self.folder = self.session.root / "app"
-        self.app = QuendrixApp(self.session, config.quendrix, self.folder, ini)
-        self.driver = Driver(self.session, config.helper)
-
-    def open_windows(self, name, **kinds):
-        return TestWindows(self.session, config.helper, self.folder.parent / f"{name}.log", **kinds)
-
-    def wait_main_form_hidden(self):
-        wait_until(lambda: not self.driver.is_flag_set("visible", **MAIN_FORM), 20,
-                   "the first check tick to hide the main form")
-
-    def wait_for_exit(self, process, timeout=20):
-        wait_until(lambda: process.poll() is not None, timeout, "the process to end")
-        return process.returncode
-
-
-class QuendrixTestCase(unittest.TestCase):
-    @contextlib.contextmanager
-    def quendrix(self, ini=None):
-        run = Run(ini)
-        try:
-            yield run
-        finally:
-            run.session.remove()
-
 
 class StartAndDefaults(QuendrixTestCase):
     def test_first_start_writes_the_default_configuration(self):
@@ -215,17 +162,16 @@ class WindowOperations(QuendrixTestCase):
 
 class Screenshots(QuendrixTestCase):
     def test_main_form_and_tray_icon_at_start(self):
-        folder = Path(config.screenshots)
-        folder.mkdir(parents=True, exist_ok=True)
+        folder = self.screenshots_folder()
         with self.quendrix(ini_text(NO_MATCH, wait=NEVER_MS, start_wait=NEVER_S)) as run:
             run.app.start()
             wait_until(lambda: run.driver.is_flag_set("visible", **MAIN_FORM), 30, "the main form shown")
             wait_until(run.driver.tray_icon_count, 20, "the tray icon")
-            take_screenshot(display.name, folder / "desktop_at_start.png")
+            take_screenshot(run.display.name, folder / "desktop_at_start.png")
             for name, window in (("main_form_at_start", MAIN_FORM), ("tray_icon", dict(cls=TRAY_CLASS))):
                 rect = tuple(int(v) for v in run.driver.state(**window)["window"].split(","))
                 path = folder / f"{name}.png"
-                take_screenshot(display.name, path, rect)
+                take_screenshot(run.display.name, path, rect)
                 self.assertGreater(colour_count(path), 2, f"{path} is blank")
 
 

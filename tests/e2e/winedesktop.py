@@ -122,11 +122,12 @@ class WineSession:
     """A private copy of the prefix template on a display, with its own
     wineserver, so nothing is shared with other tests or other users of Wine."""
 
-    def __init__(self, template, display, work_dir):
+    def __init__(self, template, display, work_dir, extra_env=None):
         self.root = Path(tempfile.mkdtemp(prefix="wine-", dir=work_dir))
         self.prefix = self.root / "prefix"
         shutil.copytree(template.path, self.prefix, symlinks=True)
         self.env = wine_environment(self.prefix, display.name)
+        self.env.update(extra_env or {})
         self.processes = []
         # Started by us, the server keeps no test's output pipe open and
         # stays up between the short helper runs.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -173,6 +174,42 @@ int select(const WindowFilter& filter, Arguments& args)
     });
 }
 
+// One line per row, so a test sees the list as the user does, in order.
+// Wide messages, because Wine hands another process's ANSI request for a
+// row back in UTF-16; the rows are turned into ANSI here.
+int items(const WindowFilter& filter, Arguments& args)
+{
+    args.expectNothingLeft();
+    return withFirstWindow(filter, [](HWND listBox) {
+        DWORD_PTR count = 0;
+        if (!SendMessageTimeoutW(listBox, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &count)
+            || static_cast<LRESULT>(count) == LB_ERR) {
+            return kNotFound;
+        }
+        for (WPARAM row = 0; row < count; ++row) {
+            DWORD_PTR length = 0;
+            if (!SendMessageTimeoutW(listBox, LB_GETTEXTLEN, row, 0, SMTO_ABORTIFHUNG, 5000, &length)
+                || static_cast<LRESULT>(length) == LB_ERR) {
+                return kNotFound;
+            }
+            std::wstring text(length + 1, L'\0');
+            DWORD_PTR copied = 0;
+            if (!SendMessageTimeoutW(listBox, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()),
+                                     SMTO_ABORTIFHUNG, 5000, &copied)
+                || static_cast<LRESULT>(copied) == LB_ERR) {
+                return kNotFound;
+            }
+            text.resize(copied);
+            std::string ansi(text.size() * 2 + 1, '\0');
+            const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), ansi.data(),
+                                                 static_cast<int>(ansi.size()), nullptr, nullptr);
+            ansi.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+            std::printf("%s\n", ansi.c_str());
+        }
+        return kFound;
+    });
+}
+
 int show(const WindowFilter& filter, Arguments& args)
 {
     const int how = static_cast<int>(parseNumber(args.takePositional("show command")));
@@ -190,7 +227,8 @@ int runDriverCommand(const std::string& command, Arguments& args)
     using Command = int (*)(const WindowFilter&, Arguments&);
     static const std::map<std::string, Command> commands = {
         {"list", list}, {"state", state}, {"wait", wait}, {"post", post}, {"send", send},
-        {"settext", setText}, {"gettext", getText}, {"click", click}, {"select", select}, {"show", show},
+        {"settext", setText}, {"gettext", getText}, {"click", click}, {"select", select}, {"items", items},
+        {"show", show},
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {

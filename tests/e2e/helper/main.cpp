@@ -13,7 +13,7 @@ namespace {
 
 const char* const kUsage =
     "usage: qxwin windows [--log FILE] [--hold MS] (--normal|--minimized|--hung) TITLE...\n"
-    "       qxwin list|state|gettext|click WINDOW\n"
+    "       qxwin list|state|gettext|click|items WINDOW\n"
     "       qxwin wait [--timeout MS] [--gone] WINDOW\n"
     "       qxwin post MSG WPARAM LPARAM WINDOW\n"
     "       qxwin send [--timeout MS] MSG WPARAM LPARAM WINDOW\n"
