@@ -12,8 +12,11 @@ void WidgetFormPeer::Show() {
   application_.Shown(widget_.get());
 }
 
+// Qt keeps a window modal until it is hidden; its modality may change only
+// after that, or the other windows stay blocked.
 void WidgetFormPeer::Hide() {
   widget_->hide();
+  widget_->setWindowModality(Qt::NonModal);
   application_.Hidden(widget_.get());
 }
 
@@ -28,7 +31,6 @@ void WidgetFormPeer::RunModal() {
   modalLoop_ = &loop;
   if (!modalEnded_) loop.exec();
   modalLoop_ = nullptr;
-  widget_->setWindowModality(Qt::NonModal);
 }
 
 void WidgetFormPeer::EndModal() {

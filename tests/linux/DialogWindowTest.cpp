@@ -241,6 +241,7 @@ TEST(DialogWindow, EscapeEndsTheModalShowingAsCancel) {
   ASSERT_TRUE(WhileShown(qt, [&qt] { QTest::keyClick(KeyTarget(qt), Qt::Key_Escape); }));
   EXPECT_FALSE(qt.accepted);
   EXPECT_FALSE(qt.window->isVisible());
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);  // the other windows take input again
   EXPECT_EQ(qt.dialog.context.Timer1.Interval(), 750u);  // Cancel reads no timing
 }
 
@@ -253,6 +254,7 @@ TEST(DialogWindow, OkTakesTheTimingsAndEndsTheShowingAccepted) {
   EXPECT_EQ(qt.dialog.context.Timer1.Interval(), 250u);
   EXPECT_EQ(qt.startDelay, 3);
   EXPECT_FALSE(qt.window->isVisible());
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
 }
 
 TEST(DialogWindow, AWindowSystemCloseEndsTheShowingUnaccepted) {

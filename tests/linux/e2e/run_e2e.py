@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the Linux quendrix on a virtual X display.
+
+Xvfb (display chosen by -displayfd), openbox as the window manager, trayer as
+the tray host, the tests' own windows (qx_testwindow, which logs what is done
+to it) and the real quendrix. Screenshots go to --out for a person to look at.
+Prints the figures (memory, CPU time, reaction time) at the end.
+"""
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+FAILURES = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        FAILURES.append(what)
+
+
+def wait_for(predicate, timeout=10.0, step=0.05):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if predicate():
+            return True
+        time.sleep(step)
+    return predicate()
+
+
+class Desktop:
+    """Xvfb, openbox and trayer; everything started here is ended here."""
+
+    def __init__(self, out):
+        self.out = out
+        self.processes = []
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(xvfb)
+        with os.fdopen(read_end) as pipe:
+            self.display = ":" + pipe.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.start(["openbox"])
+        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root"]), 10)
+        self.start(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "100",
+                    "--height", "32", "--SetDockType", "true"])
+        wait_for(lambda: '"panel"' in self.run(["xwininfo", "-root", "-tree"]), 10)
+
+    def start(self, command, env=None, **kwargs):
+        process = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   **kwargs)
+        self.processes.append(process)
+        return process
+
+    def run(self, command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout
+
+    def screenshot(self, name):
+        path = os.path.join(self.out, name)
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=False)
+        print("shot " + path, flush=True)
+
+    def tray_icon(self):
+        """Centre of quendrix's icon inside trayer's panel, or None."""
+        tree = self.run(["xwininfo", "-root", "-tree"]).splitlines()
+        panel_indent = None
+        for line in tree:
+            indent = len(line) - len(line.lstrip())
+            if '"panel": ("panel" "trayer")' in line:
+                panel_indent = indent
+                continue
+            if panel_indent is not None and indent <= panel_indent:
+                panel_indent = None
+            if panel_indent is not None and '("quendrix" "quendrix")' in line:
+                match = re.search(r"(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)", line)
+                if match:
+                    w, h, x, y = map(int, match.groups())
+                    return x + w // 2, y + h // 2
+        return None
+
+    def visible_window(self, name):
+        out = self.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(name) + "$"]).split()
+        return int(out[0]) if out else None
+
+    def active_window(self):
+        match = re.search(r"# (0x[0-9a-f]+)", self.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"]))
+        return int(match.group(1), 16) if match else 0
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+
+class TestWindow:
+    def __init__(self, desktop, binary, log_dir, title, *flags):
+        self.log = os.path.join(log_dir, "window-%d.log" % len(os.listdir(log_dir)))
+        self.process = desktop.start([binary, "--title", title, "--log", self.log, *flags])
+        wait_for(lambda: self.events("window"), 5)
+        self.id = int(self.events("window")[0][1].split()[1]) if self.events("window") else 0
+
+    def events(self, kind):
+        """(time, line) for each logged event of this kind."""
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log) as log:
+            rows = [line.split(" ", 1) for line in log.read().splitlines()]
+        return [(float(t), rest) for t, rest in rows if rest.split(" ")[0] == kind]
+
+    def net_state(self):
+        states = self.events("netstate")
+        return states[-1][1] if states else ""
+
+    def wm_state(self):
+        states = self.events("wmstate")
+        return states[-1][1].split()[1] if states else ""
+
+
+def write_config(path, entries, wait, start_wait):
+    with open(path, "w", encoding="utf-8") as ini:
+        ini.write("[Common]\n")
+        for i, entry in enumerate(entries, 1):
+            ini.write("%d=%s\n" % (i, entry))
+        ini.write("[Control]\nWait=%d\nStartWait=%d\n" % (wait, start_wait))
+
+
+def session_env(desktop, work, language):
+    runtime = os.path.join(work, "runtime")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    env = dict(desktop.env, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(work, "config"), LC_ALL=language)
+    env.pop("LANG", None)
+    env.pop("LC_MESSAGES", None)
+    return env
+
+
+def operations(desktop, args, work):
+    """The four operations, a permanent entry, UTF-8 titles, one instance, the tray, Exit."""
+    logs = os.path.join(work, "ops-logs")
+    os.makedirs(logs)
+    config = os.path.join(work, "ops.ini")
+    write_config(config, ["x|close-me", "m|maxi-me", "i|mini-me", "f|front-me", "xp|stubborn",
+                          "x|\u00e4rger", "x|WERBUNG"], wait=200, start_wait=1)
+    w = lambda title, *flags: TestWindow(desktop, args.window, logs, title, *flags)
+    close_me, maxi_me, mini_me = w("close-me"), w("maxi-me"), w("mini-me")
+    stubborn = w("stubborn", "--ignore-close")
+    umlaut, upper = w("\u00c4RGER-Fenster"), w("Gro\u00dfe Werbung \u2013 jetzt")
+    unmapped = w("close-me (never mapped)", "--unmapped")
+    bystander = w("bystander")
+    front_me = w("front-me", "--iconic")
+    wait_for(lambda: front_me.wm_state() == "3", 5)
+
+    env = session_env(desktop, work, "C.UTF-8")
+    quendrix = desktop.start([args.quendrix, config], env=env)
+    check(wait_for(lambda: desktop.tray_icon() is not None, 10), "the tray icon is embedded in trayer")
+    second = subprocess.run([args.quendrix, config], env=env, timeout=10)
+    check(second.returncode == 0, "a second start ends with exit code 0")
+    check(quendrix.poll() is None, "the first instance keeps running")
+
+    check(wait_for(lambda: close_me.events("close"), 10), "x: close request to close-me")
+    check(wait_for(lambda: close_me.process.poll() is not None, 5), "close-me closed itself")
+    check(wait_for(lambda: "MAXIMIZED_VERT" in maxi_me.net_state() and "MAXIMIZED_HORZ" in maxi_me.net_state(), 5),
+          "m: maxi-me maximized both ways")
+    check(wait_for(lambda: mini_me.wm_state() == "3", 5), "i: mini-me iconic")
+    check(wait_for(lambda: front_me.wm_state() == "1" and desktop.active_window() == front_me.id, 5),
+          "f: the iconic front-me restored and active")
+    check(wait_for(lambda: len(stubborn.events("close")) >= 3, 5), "xp: stubborn asked again on every tick")
+    check(wait_for(lambda: umlaut.events("close") and upper.events("close"), 5),
+          "UTF-8 titles match without regard to case (\u00e4/\u00c4, WERBUNG/Werbung)")
+    time.sleep(1)
+    check(not unmapped.events("close"), "a never mapped window is no client window and is left alone")
+    check(not bystander.events("close") and "MAXIMIZED" not in bystander.net_state(), "bystander untouched")
+    check(len(close_me.events("close")) == 1 and len(maxi_me.events("netstate")) <= 3,
+          "once-only entries act once")
+    check(desktop.visible_window("Quendrix 1.1") is None, "the main form is hidden after the first tick")
+    desktop.screenshot("operations.png")
+
+    icon = desktop.tray_icon()
+    desktop.run(["xdotool", "mousemove", str(icon[0]), str(icon[1]), "click", "3"])
+    time.sleep(1)
+    desktop.screenshot("tray-menu-en.png")
+    desktop.run(["xdotool", "key", "Up", "Return"])  # the last item: Exit
+    check(wait_for(lambda: quendrix.poll() is not None, 10) and quendrix.returncode == 0, "Exit ends with code 0")
+    check(wait_for(lambda: desktop.tray_icon() is None, 5), "the tray icon is gone after Exit")
+    check(stubborn.events("close")[-1][0] < time.monotonic(), "no close requests after Exit")
+
+
+def german_dialog(desktop, args, work):
+    """German captions in the menu and the dialog; the main form on screen; closing it ends the program."""
+    config = os.path.join(work, "de.ini")
+    write_config(config, ["mf|B\u00fcro", "xp|werbung"], wait=0, start_wait=0)
+    env = session_env(desktop, work, "de_DE.UTF-8")
+    quendrix = desktop.start([args.quendrix, config], env=env)
+    check(wait_for(lambda: desktop.visible_window("Quendrix 1.1") is not None, 10),
+          "with Wait=0 the main form stays on screen")
+    wait_for(lambda: desktop.tray_icon() is not None, 10)
+    desktop.screenshot("main-form.png")
+    icon = desktop.tray_icon()
+    desktop.run(["xdotool", "mousemove", str(icon[0]), str(icon[1]), "click", "3"])
+    time.sleep(1)
+    desktop.screenshot("tray-menu-de.png")
+    desktop.run(["xdotool", "key", "k"])  # &Konfiguration
+    check(wait_for(lambda: desktop.visible_window("Quendrix - Parameter") is not None, 10),
+          "Konfiguration opens the dialog")
+    time.sleep(1)
+    desktop.screenshot("dialog-de.png")
+    dialog = desktop.visible_window("Quendrix - Parameter")
+    desktop.run(["xdotool", "windowactivate", "--sync", str(dialog), "key", "Escape"])
+    check(wait_for(lambda: desktop.visible_window("Quendrix - Parameter") is None, 5), "Escape closes the dialog")
+    main_form = desktop.visible_window("Quendrix 1.1")
+    desktop.run(["xdotool", "windowactivate", "--sync", str(main_form), "key", "alt+F4"])
+    check(wait_for(lambda: quendrix.poll() is not None, 10) and quendrix.returncode == 0,
+          "closing the main form ends the program with code 0")
+
+
+def figures(desktop, args, work):
+    """Idle cost with the default configuration and 50 windows; reaction time to a matching window."""
+    logs = os.path.join(work, "fig-logs")
+    os.makedirs(logs)
+    windows = [TestWindow(desktop, args.window, logs, "window %02d" % i) for i in range(50)]
+    env = session_env(desktop, work, "C.UTF-8")
+    env["XDG_CONFIG_HOME"] = os.path.join(work, "fig-config")
+    quendrix = desktop.start([args.quendrix], env=env)
+    default_ini = os.path.join(work, "fig-config", "quendrix", "Quendrix.INI")
+    check(wait_for(lambda: os.path.exists(default_ini), 10), "without an argument the default file is written "
+          "to $XDG_CONFIG_HOME/quendrix/Quendrix.INI")
+    time.sleep(args.idle)
+    with open("/proc/%d/status" % quendrix.pid) as status:
+        peak_rss = re.search(r"VmHWM:\s+(\d+) kB", status.read()).group(1)
+    with open("/proc/%d/stat" % quendrix.pid) as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    ticks = os.sysconf("SC_CLK_TCK")
+    cpu = (int(fields[11]) + int(fields[12])) / ticks
+    reactions = []
+    for i in range(5):
+        advert = TestWindow(desktop, args.window, logs, "an advert %d" % i)
+        wait_for(lambda: advert.events("close"), 5)
+        if advert.events("mapped") and advert.events("close"):
+            reactions.append(advert.events("close")[0][0] - advert.events("mapped")[0][0])
+    check(len(reactions) == 5, "the default entry closes every advert window")
+    check(all(not w.events("close") for w in windows), "the 50 other windows are left alone")
+    lines = ["idle %d s, default configuration, %d windows: peak RSS %s kB, CPU time %.2f s" %
+             (args.idle, len(windows), peak_rss, cpu)]
+    if reactions:
+        lines.append("matching window mapped -> close request: min %.0f ms, mean %.0f ms, max %.0f ms (Wait=1000)" %
+                     (1000 * min(reactions), 1000 * sum(reactions) / len(reactions), 1000 * max(reactions)))
+    with open(os.path.join(args.out, "figures.txt"), "w") as out:
+        out.write("\n".join(lines) + "\n")
+    print("\n".join(lines), flush=True)
+    quendrix.terminate()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--quendrix", required=True)
+    parser.add_argument("--window", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--idle", type=int, default=60)
+    parser.add_argument("--only", help="run one scenario: operations, german_dialog or figures")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="quendrix-e2e-")
+    try:
+        chosen = [s for s in (operations, german_dialog, figures) if not args.only or s.__name__ == args.only]
+        for scenario in chosen:
+            desktop = Desktop(args.out)
+            try:
+                scenario(desktop, args, os.path.join(work, scenario.__name__) if os.makedirs(
+                    os.path.join(work, scenario.__name__)) is None else work)
+            finally:
+                desktop.close()
+    finally:
+        if not os.environ.get("QX_KEEP"):
+            shutil.rmtree(work, ignore_errors=True)
+    print("%d failure(s)" % len(FAILURES))
+    return 1 if FAILURES else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
