@@ -17,3 +17,7 @@ ctest --preset sanitize
 cmake --preset windows
 cmake --build --preset windows -j"$(nproc)"
 ctest --test-dir build/windows --output-on-failure
+
+cmake --preset linux
+cmake --build --preset linux -j"$(nproc)"
+ctest --preset linux
