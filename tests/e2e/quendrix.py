@@ -11,6 +11,8 @@ from qxwin import WM_APP
 MAIN_FORM = dict(cls="QuendrixMainForm", title="Quendrix 1.1")
 TRAY_WINDOW = dict(cls="QuendrixTrayWindow")
 TRAY_CALLBACK = WM_APP + 1
+INFO_BOX = dict(cls="#32770", title="Information", visible=True)
+DIALOG = dict(cls="#32770", title="Quendrix - Parameter", visible=True)
 
 
 def ini_text(entries, wait, start_wait):
