@@ -1,11 +1,179 @@
-"""End-to-end tests of the configuration dialog, opened from the tray menu."""
+"""End-to-end tests of the configuration dialog, opened from the tray menu
+and worked through its own controls."""
 
-from e2ecase import QuendrixTestCase, setUpModule, tearDownModule  # noqa: F401
+from e2ecase import (GERMAN, MENU_CONFIGURATION, NEVER_MS, NEVER_S, QuendrixTestCase, setUpModule,
+                     tearDownModule)  # noqa: F401
+from quendrix import DIALOG, ini_text, read_ini
+from screenshots import colour_count, take_screenshot
+from winedesktop import assert_holds, wait_until
+
+# Control ids of the dialog's template.
+LIST, EDIT_TITLE, EDIT_RATE, EDIT_DELAY = 1001, 1003, 1008, 1011
+ADD, DELETE, OK, CANCEL = 1005, 1006, 1007, 1012
+# The boxes in the order in which they stand for the letters m, i, f, x, p.
+BOXES = {"m": 1013, "i": 1014, "f": 1015, "x": 1016, "p": 1004}
+
+ENTRIES = [("xp", "alpha"), ("mf", "beta"), ("i", "gamma")]
+
+
+def control(control_id):
+    return dict(DIALOG, child_id=control_id)
+
+
+class DialogUser:
+    """What a user does and sees in the open dialog."""
+
+    def __init__(self, test, run):
+        self.test = test
+        self.driver = run.driver
+
+    def rows(self):
+        return self.driver.items(**control(LIST))
+
+    def text(self, control_id):
+        return self.driver.text(**control(control_id))
+
+    def letters(self):
+        """The letters the check boxes show, in the order m, i, f, x, p."""
+        return "".join(letter for letter, box in BOXES.items() if self.driver.is_checked(**control(box)))
+
+    def wait_for(self, what, condition):
+        wait_until(condition, 10, what)
+
+    def select(self, row, title):
+        self.test.assertTrue(self.driver.select(row, **control(LIST)))
+        self.wait_for(f"row {row} shown in the title edit", lambda: self.text(EDIT_TITLE) == title)
+
+    def type_title(self, title):
+        self.test.assertTrue(self.driver.set_text(title, **control(EDIT_TITLE)))
+
+    def type_timing(self, control_id, text):
+        self.test.assertTrue(self.driver.set_text(text, **control(control_id)))
+
+    def set_letters(self, letters):
+        """Clicks the boxes whose state differs from `letters`, as a user would."""
+        for letter, box in BOXES.items():
+            if self.driver.is_checked(**control(box)) != (letter in letters):
+                self.test.assertTrue(self.driver.click(**control(box)))
+        self.wait_for(f"the boxes to show {letters!r}", lambda: self.letters() == letters)
+
+    def press(self, button):
+        self.test.assertTrue(self.driver.click(**control(button)))
+
+    def press_and_see_rows(self, button, rows):
+        self.press(button)
+        self.wait_for(f"the rows {rows}", lambda: self.rows() == rows)
 
 
 class ConfigurationDialog(QuendrixTestCase):
-    pass
+    def open_dialog(self, run):
+        run.choose_from_tray_menu(MENU_CONFIGURATION)
+        wait_until(lambda: run.driver.state(**DIALOG), 10, "the configuration dialog")
+        return DialogUser(self, run)
+
+    def test_ok_saves_what_the_dialog_shows_and_cancel_saves_nothing(self):
+        original = ini_text(ENTRIES, wait=NEVER_MS, start_wait=NEVER_S)
+        original_bytes = original.encode("cp1252")
+        saved = {
+            "Common": {"1": "xp|alpha", "2": "mxp|delta", "3": "mf|beta"},
+            "Control": {"Wait": "2500", "StartWait": "7"},
+        }
+        for button, expected in ((OK, saved), (CANCEL, None)):
+            with self.subTest(button="OK" if button == OK else "Cancel"), self.quendrix(original) as run:
+                run.app.start()
+                wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+                dialog = self.open_dialog(run)
+                self.assertEqual(dialog.rows(), ["alpha", "beta", "gamma"])
+                # A new entry before beta, taken from beta's boxes with f off and x, p on.
+                dialog.select(1, "beta")
+                self.assertEqual(dialog.letters(), "mf")
+                dialog.type_title("delta")
+                dialog.set_letters("mxp")
+                dialog.press_and_see_rows(ADD, ["alpha", "delta", "beta", "gamma"])
+                dialog.select(3, "gamma")
+                dialog.press_and_see_rows(DELETE, ["alpha", "delta", "beta"])
+                dialog.type_timing(EDIT_RATE, "2500")
+                dialog.type_timing(EDIT_DELAY, "7")
+                self.assertEqual(run.app.ini_path.read_bytes(), original_bytes,
+                                 "the file changed before the dialog closed")
+                dialog.press(button)
+                wait_until(lambda: not run.driver.state(**DIALOG), 10, "the dialog to close")
+                if expected is None:
+                    assert_holds(lambda: run.app.ini_path.read_bytes() == original_bytes, 2.0,
+                                 "the file as it was")
+                else:
+                    wait_until(lambda: run.app.ini_path.read_bytes() != original_bytes, 10,
+                               "the save")
+                    self.assertEqual(read_ini(run.app.ini_path), expected)
+
+    def test_the_file_edited_by_hand_shows_at_the_next_showing(self):
+        # entries written by hand, the letters the boxes then show for the first one
+        edits = [
+            ([("IP", "omega"), ("x", "alpha")], "ip"),
+            ([("fm", "first"), ("", "second"), ("xp", "third")], "mf"),
+        ]
+        with self.quendrix(ini_text(ENTRIES, wait=NEVER_MS, start_wait=NEVER_S)) as run:
+            run.app.start()
+            wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+            for entries, letters in edits:
+                with self.subTest(entries=entries):
+                    run.app.ini_path.write_bytes(
+                        ini_text(entries, wait=4321, start_wait=NEVER_S + 1).encode("cp1252"))
+                    dialog = self.open_dialog(run)
+                    self.assertEqual(dialog.rows(), [fragment for _, fragment in entries])
+                    self.assertEqual(dialog.text(EDIT_TITLE), entries[0][1])
+                    self.assertEqual(dialog.letters(), letters)
+                    # The timing edits are filled once, at start, and keep their texts.
+                    self.assertEqual(dialog.text(EDIT_RATE), str(NEVER_MS))
+                    self.assertEqual(dialog.text(EDIT_DELAY), str(NEVER_S))
+                    dialog.press(CANCEL)
+                    wait_until(lambda: not run.driver.state(**DIALOG), 10, "the dialog to close")
 
 
 class DialogScreenshots(QuendrixTestCase):
-    pass
+    GERMAN_CAPTIONS = {
+        1002: "Operationen",
+        1013: "Ma&ximiere Fenster",
+        1014: "&Minimiere Fenster",
+        1015: "Hole Fenster nach &vorn",
+        1016: "&Schließe Fenster",
+        1017: "Fenster&titel (oder Teil eines Fenstertitels):",
+        1009: "Überprüfungs&rate (ms):",
+        1010: "Startver&zögerung: (sek.):",
+        1004: "Operation &permanent ausführen",
+        1005: "Operation &hinzufügen",
+        1006: "Operation &löschen",
+        1007: "&Fertig",
+        1012: "&Abbruch",
+    }
+    ENGLISH_CAPTIONS = {
+        1002: "Operations",
+        1013: "Ma&ximize Window",
+        1014: "&Minimize Window",
+        1015: "Bring Window to &Front",
+        1016: "&Close Window",
+        1017: "Window &Title (or part of a Window Title):",
+        1009: "Check &Rate (ms):",
+        1010: "Start &Delay (sec.):",
+        1004: "Execute Operations &permanently",
+        1005: "&Add Operation",
+        1006: "&Delete Operation",
+        1007: "&OK",
+        1012: "&Cancel",
+    }
+
+    def test_dialog_in_english_and_german(self):
+        folder = self.screenshots_folder()
+        cases = [(None, "dialog_en.png", self.ENGLISH_CAPTIONS), (GERMAN, "dialog_de.png", self.GERMAN_CAPTIONS)]
+        for language, name, captions in cases:
+            with self.subTest(language=language or "English"), \
+                    self.quendrix(ini_text(ENTRIES, wait=NEVER_MS, start_wait=NEVER_S), language) as run:
+                run.app.start()
+                wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+                run.choose_from_tray_menu(MENU_CONFIGURATION)
+                state = wait_until(lambda: run.driver.state(**DIALOG), 10, "the configuration dialog")
+                shown = {control_id: run.driver.text(**control(control_id)) for control_id in captions}
+                self.assertEqual(shown, captions)
+                path = folder / name
+                take_screenshot(run.display.name, path, tuple(int(v) for v in state["window"].split(",")))
+                self.assertGreater(colour_count(path), 2, f"{path} is blank")
