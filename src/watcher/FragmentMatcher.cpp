@@ -1,152 +1,109 @@
 #include "watcher/FragmentMatcher.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace quendrix {
-namespace {
 
-unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
-
-}  // namespace
-
-FragmentMatcher::FragmentMatcher(std::size_t denseCells) : denseCells_(denseCells) { Build({}); }
-
-void FragmentMatcher::Build(const std::vector<std::string>& fragments) {
-  const std::vector<std::string_view> distinct = GroupDistinct(fragments);
-  AssignClasses(distinct);
-  BuildTrie(distinct);
-  Link();
-  seen_.assign(distinct.size(), 0);
-  generation_ = 0;
+FragmentMatcher::State FragmentMatcher::ChildOf(State state, ByteClass byteClass) const {
+  const auto first = inClass_.begin() + firstChild_[state];
+  const auto last = first + childCount_[state];
+  const auto child = std::lower_bound(first, last, byteClass);
+  return child != last && *child == byteClass ? static_cast<State>(child - inClass_.begin()) : kNone;
 }
 
-// Identical fragments share one path through the automaton. Sorting them also
-// lets the trie be laid out breadth first in BuildTrie.
-std::vector<std::string_view> FragmentMatcher::GroupDistinct(const std::vector<std::string>& fragments) {
-  std::vector<int> order;
-  for (std::size_t i = 0; i < fragments.size(); ++i)
-    if (!fragments[i].empty()) order.push_back(static_cast<int>(i));
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return fragments[a] < fragments[b]; });
+FragmentMatcher::Code FragmentMatcher::CodeOf(State state) const {
+  const Code code = state < denseStates_ ? state << rowShift_ : sparseBase_ + (state - denseStates_);
+  return output_[state] != kNone ? code | kHasOutput : code;
+}
 
-  std::vector<std::string_view> distinct;
-  firstEntry_.clear();
-  entries_.clear();
-  for (int entry : order) {
-    if (distinct.empty() || distinct.back() != fragments[entry]) {
-      distinct.push_back(fragments[entry]);
-      firstEntry_.push_back(static_cast<std::uint32_t>(entries_.size()));
+FragmentMatcher::State FragmentMatcher::StateOf(Code code) const {
+  return code < sparseBase_ ? code >> rowShift_ : denseStates_ + (code - sparseBase_);
+}
+
+// One step of a scan. It holds the tables that every step reads as its own
+// copies, which the compiler can keep in registers across the rare calls out.
+class FragmentMatcher::Stepper {
+ public:
+  explicit Stepper(FragmentMatcher& matcher)
+      : matcher_(matcher), classOf_(matcher.classOf_.data()), dense_(matcher.dense_.data()),
+        sparseBase_(matcher.sparseBase_) {}
+
+  Code operator()(Code code, char c) const {
+    const ByteClass byteClass = classOf_[static_cast<unsigned char>(c)];
+    Code next = code < sparseBase_ ? dense_[code + byteClass] : matcher_.SparseStep(code, byteClass);
+    if (next & kHasOutput) {
+      next &= ~kHasOutput;
+      matcher_.ReportAt(next);
     }
-    entries_.push_back(entry);
+    return next;
   }
-  firstEntry_.push_back(static_cast<std::uint32_t>(entries_.size()));
-  return distinct;
-}
 
-// Classes follow byte order, so that sorted fragments give children in
-// ascending class.
-void FragmentMatcher::AssignClasses(const std::vector<std::string_view>& distinct) {
-  std::array<bool, 256> present{};
-  for (std::string_view fragment : distinct)
-    for (char c : fragment) present[Byte(c)] = true;
-  classCount_ = 1;
-  for (int b = 0; b < 256; ++b) classOf_[b] = present[b] ? static_cast<ByteClass>(classCount_++) : 0;
-}
-
-// Builds one depth at a time over the sorted fragments: fragments that share a
-// prefix stand together, so each depth's new states come out grouped by
-// parent and ordered by class.
-void FragmentMatcher::BuildTrie(const std::vector<std::string_view>& distinct) {
-  inClass_.assign(1, 0);
-  firstChild_.assign(1, 0);
-  childCount_.assign(1, 0);
-  fragmentAt_.assign(1, kNone);
-
-  std::vector<State> reached(distinct.size(), 0);
-  std::vector<std::uint32_t> active(distinct.size());
-  std::iota(active.begin(), active.end(), 0u);
-  for (std::size_t depth = 0; !active.empty(); ++depth) {
-    State lastParent = kNone;
-    ByteClass lastClass = 0;
-    State lastChild = 0;
-    for (std::uint32_t d : active) {
-      const ByteClass byteClass = classOf_[Byte(distinct[d][depth])];
-      if (reached[d] != lastParent || byteClass != lastClass) {
-        lastParent = reached[d];
-        lastClass = byteClass;
-        lastChild = AddChild(lastParent, byteClass);
-      }
-      reached[d] = lastChild;
-      if (distinct[d].size() == depth + 1) fragmentAt_[lastChild] = d;
-    }
-    std::erase_if(active, [&](std::uint32_t d) { return distinct[d].size() == depth + 1; });
-  }
-}
-
-FragmentMatcher::State FragmentMatcher::AddChild(State parent, ByteClass byteClass) {
-  const auto child = static_cast<State>(inClass_.size());
-  inClass_.push_back(byteClass);
-  firstChild_.push_back(0);
-  childCount_.push_back(0);
-  fragmentAt_.push_back(kNone);
-  if (childCount_[parent] == 0) firstChild_[parent] = child;
-  ++childCount_[parent];
-  return child;
-}
-
-// In breadth-first order every failure link, output link and dense row that
-// a state needs belongs to a lower-numbered state, already done.
-void FragmentMatcher::Link() {
-  const auto states = static_cast<State>(inClass_.size());
-  denseStates_ = static_cast<State>(std::clamp<std::size_t>(denseCells_ / classCount_, 1, states));
-  dense_.assign(std::size_t{denseStates_} * classCount_, 0);
-  fail_.assign(states, 0);
-  output_.assign(states, kNone);
-  for (State s = 0; s < states; ++s) {
-    output_[s] = fragmentAt_[s] != kNone ? s : (s == 0 ? kNone : output_[fail_[s]]);
-    if (s < denseStates_) FillDenseRow(s);
-    for (State child = firstChild_[s]; child < firstChild_[s] + childCount_[s]; ++child)
-      fail_[child] = s == 0 ? 0 : Step(fail_[s], inClass_[child]);
-  }
-}
-
-void FragmentMatcher::FillDenseRow(State state) {
-  State* row = &dense_[std::size_t{state} * classCount_];
-  if (state != 0) std::copy_n(&dense_[std::size_t{fail_[state]} * classCount_], classCount_, row);
-  for (State child = firstChild_[state]; child < firstChild_[state] + childCount_[state]; ++child)
-    row[inClass_[child]] = child;
-}
-
-FragmentMatcher::State FragmentMatcher::Step(State state, ByteClass byteClass) const {
-  if (byteClass == 0) return 0;
-  while (state >= denseStates_) {
-    const auto first = inClass_.begin() + firstChild_[state];
-    const auto last = first + childCount_[state];
-    const auto child = std::lower_bound(first, last, byteClass);
-    if (child != last && *child == byteClass) return static_cast<State>(child - inClass_.begin());
-    state = fail_[state];
-  }
-  return dense_[std::size_t{state} * classCount_ + byteClass];
-}
+ private:
+  FragmentMatcher& matcher_;
+  const ByteClass* const classOf_;
+  const Code* const dense_;
+  const Code sparseBase_;
+};
 
 void FragmentMatcher::Find(std::string_view text, std::vector<int>& entries) {
   entries.clear();
+  if (longest_ == 0) return;
   found_.clear();
   NextGeneration();
-  State state = 0;
-  for (char c : text) {
-    state = Step(state, classOf_[Byte(c)]);
-    if (output_[state] != kNone) Report(output_[state]);
-  }
+  if (text.size() >= kParts * longest_)
+    ScanInParts(text);
+  else
+    ScanWhole(text);
   for (std::uint32_t d : found_)
     entries.insert(entries.end(), entries_.begin() + firstEntry_[d], entries_.begin() + firstEntry_[d + 1]);
   if (found_.size() > 1) std::sort(entries.begin(), entries.end());
 }
 
-// A fragment already found this time had its whole output chain reported with
-// it, so the walk stops there.
-void FragmentMatcher::Report(State state) {
-  for (; state != kNone; state = output_[fail_[state]]) {
+// A step of the automaton waits for the one before it. Scanning several parts
+// of the text side by side gives the processor independent steps to overlap.
+// Part k starts at k * step and runs longest_ - 1 bytes past the next part's
+// start, so each fragment that begins in it ends in it; the last part, a few
+// bytes longer, runs to the end of the text. What two parts both see is
+// reported once.
+void FragmentMatcher::ScanInParts(std::string_view text) {
+  const std::size_t step = (text.size() - longest_ + 1) / kParts;
+  const std::size_t span = step + longest_ - 1;
+  const char* start[kParts];
+  std::size_t length[kParts];
+  for (std::size_t k = 0; k < kParts; ++k) {
+    start[k] = text.data() + k * step;
+    length[k] = k + 1 < kParts ? span : text.size() - k * step;
+  }
+  const Stepper advance(*this);
+  Code code[kParts] = {};
+  for (std::size_t i = 0; i < span; ++i)
+    for (std::size_t k = 0; k < kParts; ++k) code[k] = advance(code[k], start[k][i]);
+  for (std::size_t i = span; i < length[kParts - 1]; ++i)
+    code[kParts - 1] = advance(code[kParts - 1], start[kParts - 1][i]);
+}
+
+void FragmentMatcher::ScanWhole(std::string_view text) {
+  const Stepper advance(*this);
+  Code code = 0;
+  for (char c : text) code = advance(code, c);
+}
+
+FragmentMatcher::Code FragmentMatcher::SparseStep(Code code, ByteClass byteClass) const {
+  if (byteClass == 0) return 0;
+  State state = StateOf(code);
+  while (state >= denseStates_) {
+    const State child = ChildOf(state, byteClass);
+    if (child != kNone) return CodeOf(child);
+    state = fail_[state];
+  }
+  return dense_[(std::size_t{state} << rowShift_) + byteClass];
+}
+
+// Reports every fragment that ends where the scan stands. A fragment already
+// found this time had its whole output chain reported with it, so the walk
+// stops there.
+void FragmentMatcher::ReportAt(Code code) {
+  for (State state = output_[StateOf(code)]; state != kNone; state = output_[fail_[state]]) {
     const std::uint32_t d = fragmentAt_[state];
     if (seen_[d] == generation_) return;
     seen_[d] = generation_;

@@ -1,8 +1,10 @@
 #pragma once
-// Tells which of many fragments occur in a text, in one pass over the text
-// (an Aho-Corasick automaton), so that a title is scanned once however many
-// entries there are. Bytes are matched exactly; the caller brings fragments
-// and text into the same case.
+// Tells which of many fragments occur in a text without regard to case, in
+// one pass over the text (an Aho-Corasick automaton), so that a title is
+// scanned once however many entries there are. The fragments are upper-cased
+// once per build; the text is upper-cased byte by byte as it is scanned, the
+// mapping being folded into the table that sorts bytes into classes, so it
+// takes no pass of its own.
 //
 // Memory stays linear in the fragments' total length: the shallow states,
 // where a scan spends nearly all of its time, get full transition rows over
@@ -16,15 +18,19 @@
 #include <string_view>
 #include <vector>
 
+#include "base/TextCase.h"
+
 namespace quendrix {
 
 class FragmentMatcher {
  public:
-  static constexpr std::size_t kDefaultDenseCells = std::size_t{1} << 18;
+  static constexpr std::size_t kDefaultDenseCells = std::size_t{1} << 19;
   explicit FragmentMatcher(std::size_t denseCells = kDefaultDenseCells);
 
-  // Fragment i stands for entry i. An empty fragment matches nothing.
-  void Build(const std::vector<std::string>& fragments);
+  // Fragment i stands for entry i. An empty fragment matches nothing. The
+  // case mapping must map each byte on its own, as the system's ANSI mapping
+  // of a single-byte code page does.
+  void Build(const std::vector<std::string>& fragments, const TextCase& textCase);
   // Fills entries with every entry whose fragment occurs in text, each once,
   // in ascending order.
   void Find(std::string_view text, std::vector<int>& entries);
@@ -32,33 +38,57 @@ class FragmentMatcher {
  private:
   using State = std::uint32_t;
   using ByteClass = std::uint16_t;  // 0 for bytes that occur in no fragment
+  // A state as a scan carries it, chosen so that a step through a full row
+  // is one addition and one load: a state with a row is its row's offset in
+  // dense_, a state without one is sparseBase_ plus how far it lies past the
+  // last state with a row. kHasOutput marks a state where a fragment ends.
+  using Code = std::uint32_t;
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  static constexpr Code kHasOutput = Code{1} << 31;
+  static constexpr std::size_t kParts = 4;
 
+  // Building (FragmentMatcherBuild.cpp).
   std::vector<std::string_view> GroupDistinct(const std::vector<std::string>& fragments);
   void AssignClasses(const std::vector<std::string_view>& distinct);
+  void FoldCase(const TextCase& textCase);
   void BuildTrie(const std::vector<std::string_view>& distinct);
   State AddChild(State parent, ByteClass byteClass);
-  void Link();
-  void FillDenseRow(State state);
-  State Step(State state, ByteClass byteClass) const;
-  void Report(State state);
+  void LinkFailures();
+  void LinkOutputs();
+  void FillDenseRows();
+  State ChildOf(State state, ByteClass byteClass) const;
+  Code CodeOf(State state) const;
+  State StateOf(Code code) const;
+
+  // Scanning (FragmentMatcher.cpp).
+  class Stepper;
+  void ScanInParts(std::string_view text);
+  void ScanWhole(std::string_view text);
+  Code SparseStep(Code code, ByteClass byteClass) const;
+  void ReportAt(Code code);
   void NextGeneration();
 
   std::size_t denseCells_;
-  std::array<ByteClass, 256> classOf_{};
+  std::array<ByteClass, 256> classOf_{};  // of a fragment's byte while building, of a text's byte after
   std::uint32_t classCount_ = 1;
+  std::size_t longest_ = 0;
 
   // Per state; states are numbered breadth first, so the children of a state
   // are consecutive, in ascending class, and every failure link points to a
   // lower number.
-  std::vector<ByteClass> inClass_;      // class of the edge from the parent
+  std::vector<ByteClass> inClass_;  // class of the edge from the parent
   std::vector<State> firstChild_;
   std::vector<std::uint16_t> childCount_;
   std::vector<State> fail_;
   std::vector<std::uint32_t> fragmentAt_;  // distinct fragment ending here, or kNone
   std::vector<State> output_;              // nearest state on the failure chain (itself included) where a fragment ends
-  State denseStates_ = 1;                  // states below this number have a full row
-  std::vector<State> dense_;
+
+  // Full rows of the states below denseStates_, padded to a power of two so
+  // that a state's row offset is its number shifted.
+  State denseStates_ = 1;
+  unsigned rowShift_ = 0;
+  Code sparseBase_ = 1;
+  std::vector<Code> dense_;
 
   // Distinct fragment d stands for entries_[firstEntry_[d] .. firstEntry_[d + 1]).
   std::vector<std::uint32_t> firstEntry_;

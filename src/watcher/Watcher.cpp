@@ -49,21 +49,19 @@ bool Watcher::CheckWindow(WindowHandle window) {
   if (begin == end) return true;
 
   RefreshFragments();
-  const auto length = static_cast<std::size_t>(end - begin);
-  textCase_.Upper(begin, length);
-  matcher_.Find(std::string_view(begin, length), matched_);
+  matcher_.Find(std::string_view(begin, static_cast<std::size_t>(end - begin)), matched_);
   for (int entry : matched_) ApplyEntry(window, entry);
   return true;
 }
 
-// Upper-cases the fragments only when the entries have changed since the last
-// build, not once per window.
+// Rebuilds the matcher, and so upper-cases the fragments, only when the
+// entries have changed since the last build, not once per window.
 void Watcher::RefreshFragments() {
   if (matcherBuilt_ && opCodesStamp_ == opCodes_.ChangeStamp() && titlesStamp_ == titles_.ChangeStamp()) return;
   std::vector<std::string> fragments;
   fragments.reserve(static_cast<std::size_t>(opCodes_.Count()));
-  for (int i = 0; i < opCodes_.Count(); ++i) fragments.push_back(textCase_.Upper(titles_[i]));
-  matcher_.Build(fragments);
+  for (int i = 0; i < opCodes_.Count(); ++i) fragments.push_back(titles_[i]);
+  matcher_.Build(fragments, textCase_);
   matcherBuilt_ = true;
   opCodesStamp_ = opCodes_.ChangeStamp();
   titlesStamp_ = titles_.ChangeStamp();

@@ -403,9 +403,11 @@ TEST_F(ForegroundTest, NoForegroundWindowStillTriesToJoin) {
 // --- the matcher against the plain rule ---------------------------------------
 
 std::vector<int> NaiveMatches(const std::vector<std::string>& fragments, const std::string& text) {
+  const TextCase& textCase = Windows1252Case();
   std::vector<int> entries;
   for (std::size_t i = 0; i < fragments.size(); ++i)
-    if (!fragments[i].empty() && text.find(fragments[i]) != std::string::npos) entries.push_back(static_cast<int>(i));
+    if (!fragments[i].empty() && textCase.Upper(text).find(textCase.Upper(fragments[i])) != std::string::npos)
+      entries.push_back(static_cast<int>(i));
   return entries;
 }
 
@@ -416,19 +418,23 @@ std::string RandomText(std::mt19937& random, const std::string& alphabet, std::s
 }
 
 TEST(FragmentMatcher, FindsExactlyWhatThePlainSearchFinds) {
-  const std::string alphabets[] = {"AB", "AB \xC4", std::string("A \x01\x80\xFF\xC4" "B\0", 8), "ABCDEFGHIJ -"};
+  // Small alphabets, so that fragments overlap, nest and repeat; both cases
+  // of letters, blanks, control bytes and bytes above 0x7F with and without
+  // a case partner (\xFF's upper case is \x9F).
+  const std::string alphabets[] = {"aB", "AbB \xC4\xE4", std::string("A \x01\x80\xFF\x9F\xC4" "b\0", 9),
+                                   "abcdefghij -"};
   // From only the root in full rows, through some, to all states.
   const std::size_t denseBudgets[] = {0, 300, FragmentMatcher::kDefaultDenseCells};
   std::mt19937 random(20240607);
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 400; ++round) {
     const std::string& alphabet = alphabets[round % 4];
     std::vector<std::string> fragments(std::uniform_int_distribution<int>(0, 40)(random));
     for (std::string& fragment : fragments) fragment = RandomText(random, alphabet, round % 3 == 0 ? 12 : 5);
     std::vector<std::string> texts;
-    for (int t = 0; t < 20; ++t) texts.push_back(RandomText(random, alphabet, 80));
+    for (int t = 0; t < 20; ++t) texts.push_back(RandomText(random, alphabet, round % 2 ? 80 : 254));
     for (std::size_t budget : denseBudgets) {
       FragmentMatcher matcher(budget);
-      matcher.Build(fragments);
+      matcher.Build(fragments, Windows1252Case());
       std::vector<int> found;
       for (const std::string& text : texts) {
         matcher.Find(text, found);
@@ -441,14 +447,14 @@ TEST(FragmentMatcher, FindsExactlyWhatThePlainSearchFinds) {
 TEST(FragmentMatcher, RebuildForgetsTheOldFragments) {
   FragmentMatcher matcher;
   std::vector<int> found;
-  matcher.Build({"ADVERT", "WERBUNG"});
-  matcher.Find("WERBUNG ADVERT", found);
+  matcher.Build({"advert", "Werbung"}, Windows1252Case());
+  matcher.Find("WERBUNG advert", found);
   EXPECT_EQ(found, (std::vector<int>{0, 1}));
-  matcher.Build({"", "ADVERT"});
-  matcher.Find("WERBUNG ADVERT", found);
+  matcher.Build({"", "advert"}, Windows1252Case());
+  matcher.Find("WERBUNG advert", found);
   EXPECT_EQ(found, (std::vector<int>{1}));
-  matcher.Build({});
-  matcher.Find("WERBUNG ADVERT", found);
+  matcher.Build({}, Windows1252Case());
+  matcher.Find("WERBUNG advert", found);
   EXPECT_EQ(found, std::vector<int>{});
 }
 

@@ -1,0 +1,175 @@
+// One check tick over a large desktop, beside the cost of merely reading the
+// same titles: the matching has to stay within a small factor of the reading.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/StringList.h"
+#include "base/TextCase.h"
+#include "platform/Desktop.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "watcher/Watcher.h"
+
+namespace quendrix {
+namespace {
+
+constexpr std::size_t kTitleLength = 254;
+
+// Hands out titles and does nothing else, so that the desktop's own cost
+// stays out of the figures.
+class LeanDesktop : public Desktop {
+ public:
+  explicit LeanDesktop(std::vector<std::string> titles) : titles_(std::move(titles)) {}
+
+  void EnumWindows(WindowVisitor& visitor) override {
+    for (std::size_t i = 0; i < titles_.size(); ++i)
+      if (!visitor.Visit(static_cast<WindowHandle>(i + 1))) return;
+  }
+  void GetWindowText(WindowHandle window, char* buffer, int maxCount) override {
+    const std::string& title = titles_[window - 1];
+    const std::size_t count = std::min(title.size(), static_cast<std::size_t>(maxCount - 1));
+    std::memcpy(buffer, title.data(), count);
+    buffer[count] = '\0';
+  }
+  bool IsWindow(WindowHandle window) override { return window >= 1 && window <= titles_.size(); }
+  bool IsWindowVisible(WindowHandle) override { return false; }
+  bool IsIconic(WindowHandle) override { return false; }
+  void ShowWindow(WindowHandle, ShowCommand) override {}
+  void PostCloseRequest(WindowHandle) override {}
+  WindowHandle GetForegroundWindow() override { return 0; }
+  std::uint32_t GetWindowThreadId(WindowHandle) override { return 0; }
+  bool AttachThreadInput(std::uint32_t, std::uint32_t, bool) override { return false; }
+  void BringWindowToTop(WindowHandle) override {}
+  void SetForegroundWindow(WindowHandle) override {}
+  bool GetForegroundLockTimeout(std::uint32_t&) override { return false; }
+  void SetForegroundLockTimeout(std::uint32_t) override {}
+
+ private:
+  std::vector<std::string> titles_;
+};
+
+// What a tick must do at least: enumerate and read every title into a buffer.
+class TitleReader : public WindowVisitor {
+ public:
+  explicit TitleReader(Desktop& desktop) : desktop_(desktop) {}
+  bool Visit(WindowHandle window) override {
+    char title[256] = {};
+    desktop_.GetWindowText(window, title, 255);
+    benchmark::DoNotOptimize(title);
+    return true;
+  }
+
+ private:
+  Desktop& desktop_;
+};
+
+// The same, with the upper-casing the plain rule asks of every title: what a
+// tick would cost at least if it upper-cased each title in a pass of its own.
+class UpperCasingTitleReader : public WindowVisitor {
+ public:
+  explicit UpperCasingTitleReader(Desktop& desktop) : desktop_(desktop) {}
+  bool Visit(WindowHandle window) override {
+    char title[256] = {};
+    desktop_.GetWindowText(window, title, 255);
+    Windows1252Case().Upper(title, std::strlen(title));
+    benchmark::DoNotOptimize(title);
+    return true;
+  }
+
+ private:
+  Desktop& desktop_;
+};
+
+std::string RandomWord(std::mt19937& random, std::size_t minLength, std::size_t maxLength) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -.\xE4\xF6\xFC\xDF";
+  std::string word(std::uniform_int_distribution<std::size_t>(minLength, maxLength)(random), ' ');
+  for (char& c : word) c = kLetters[std::uniform_int_distribution<std::size_t>(0, sizeof kLetters - 2)(random)];
+  return word;
+}
+
+// Titles made of words, the way window titles look, cut to 254 characters.
+std::vector<std::string> MakeTitles(std::size_t count) {
+  static const char* const kWords[] = {"Document", "Editor", "Browser", "Folder", "Settings", "Untitled",
+                                       "Project",  "Mail",   "Inbox",   "-",      "Report",   "2024",
+                                       "Build",    "Output", "Console", "Page",   "Chat",     "Music"};
+  std::mt19937 random(7);
+  std::vector<std::string> titles;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string title;
+    while (title.size() < kTitleLength) {
+      title += kWords[std::uniform_int_distribution<std::size_t>(0, std::size(kWords) - 1)(random)];
+      title += ' ';
+      if (random() % 3 == 0) title += RandomWord(random, 3, 9) + ' ';
+    }
+    title.resize(kTitleLength);
+    titles.push_back(std::move(title));
+  }
+  return titles;
+}
+
+struct Entries {
+  StringList opCodes;
+  StringList titles;
+};
+
+void DefaultEntries(Entries& entries) {
+  for (const char* fragment : {"advert", "werbung"}) {
+    entries.opCodes.Add("xp");
+    entries.titles.Add(fragment);
+  }
+  for (const char* fragment : {"- IE -", " Internet Explorer"}) {
+    entries.opCodes.Add("mf");
+    entries.titles.Add(fragment);
+  }
+}
+
+// As many entries as a configuration file can hold: distinct fragments of 5
+// to 30 characters that mostly do not occur in the titles.
+void ManyEntries(Entries& entries) {
+  std::mt19937 random(11);
+  for (int i = 0; i < 1859; ++i) {
+    entries.opCodes.Add(i % 2 ? "x" : "mf");
+    entries.titles.Add(RandomWord(random, 5, 30));
+  }
+}
+
+class NoMessageBoxes : public MessageBoxService {
+ public:
+  void ShowMessage(const std::string&, const std::string&, MessageKind) override {}
+};
+
+void CheckTick(benchmark::State& state, void (*fill)(Entries&)) {
+  LeanDesktop desktop(MakeTitles(static_cast<std::size_t>(state.range(0))));
+  Entries entries;
+  fill(entries);
+  NoMessageBoxes boxes;
+  Application application(boxes);
+  Form mainForm(application, "Quendrix 1.1");
+  Watcher watcher(desktop, Windows1252Case(), OsVersion{2, 5, 1}, entries.opCodes, entries.titles);
+  for (auto _ : state) watcher.Timer1Timer(true, 0, mainForm);
+  state.counters["handled"] = watcher.Handled().Count();
+}
+
+void ReadTitlesOnly(benchmark::State& state) {
+  LeanDesktop desktop(MakeTitles(static_cast<std::size_t>(state.range(0))));
+  TitleReader reader(desktop);
+  for (auto _ : state) desktop.EnumWindows(reader);
+}
+
+void ReadAndUpperCaseTitles(benchmark::State& state) {
+  LeanDesktop desktop(MakeTitles(static_cast<std::size_t>(state.range(0))));
+  UpperCasingTitleReader reader(desktop);
+  for (auto _ : state) desktop.EnumWindows(reader);
+}
+
+BENCHMARK(ReadTitlesOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadAndUpperCaseTitles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CheckTick, 4_entries, DefaultEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CheckTick, 1859_entries, ManyEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quendrix
