@@ -4,7 +4,7 @@ way the user picks them."""
 import os
 import subprocess
 
-from e2ecase import (GERMAN, MENU_ACTIVE, MENU_INFO, NEVER_MS, NEVER_S, NO_MATCH, QuendrixTestCase,
+from e2ecase import (GERMAN, MENU_ACTIVE, MENU_INFO, NEVER_S, NO_MATCH, QuendrixTestCase,
                      setUpModule, tearDownModule)  # noqa: F401
 from qxwin import POPUP_MENU, TRAY_CLASS, TRAY_ICON_CLASS, VK_ESCAPE, VK_RETURN, WM_KEYDOWN
 from quendrix import INFO_BOX, ini_text
