@@ -192,6 +192,11 @@ TEST_F(WatcherTest, EntriesChangedBetweenTicksTakePartAtOnceInTheirNewOrder) {
   titles.Delete(1);
   Tick();
   EXPECT_EQ(TakeActions(), (Log{"ShowWindow(20, Maximize)"}));
+
+  titles.Delete(0);  // a new fragment under the same letters
+  titles.Insert(0, "gamma");
+  Tick();
+  EXPECT_EQ(TakeActions(), Log{});
 }
 
 // --- once and permanent -----------------------------------------------------
