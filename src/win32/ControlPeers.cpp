@@ -12,6 +12,17 @@ std::string WindowTextPeer::GetText() {
 
 void WindowTextPeer::SetText(const std::string& text) { ::SetWindowTextA(control_, text.c_str()); }
 
+void AutoSizeLabelPeer::SetText(const std::string& text) {
+  WindowTextPeer::SetText(text);
+  const HDC dc = ::GetDC(control_);
+  const HGDIOBJ font = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(control_, WM_GETFONT, 0, 0)));
+  RECT extent{0, 0, 0, 0};
+  ::DrawTextA(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE);
+  ::SelectObject(dc, font);
+  ::ReleaseDC(control_, dc);
+  ::SetWindowPos(control_, nullptr, 0, 0, extent.right, extent.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool CheckBoxPeer::GetChecked() { return ::SendMessageA(control_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void CheckBoxPeer::SetChecked(bool checked) {

@@ -16,6 +16,17 @@ class WindowTextPeer : public TextPeer {
   HWND control_;
 };
 
+// A label that grows or shrinks to its caption on one line, in the font it is
+// drawn with, whenever the caption changes.
+class AutoSizeLabelPeer : public WindowTextPeer {
+ public:
+  explicit AutoSizeLabelPeer(HWND control) : WindowTextPeer(control), control_(control) {}
+  void SetText(const std::string& text) override;
+
+ private:
+  HWND control_;
+};
+
 class CheckBoxPeer : public CheckPeer {
  public:
   explicit CheckBoxPeer(HWND control) : control_(control) {}

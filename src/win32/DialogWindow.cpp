@@ -54,7 +54,7 @@ void DialogWindow::BindControls() {
   BindCheckBox(dialog_.CheckBox3, window_, IDC_CHECKBOX3);
   BindCheckBox(dialog_.CheckBox4, window_, IDC_CHECKBOX4);
   BindCheckBox(dialog_.CheckBox5, window_, IDC_CHECKBOX5);
-  BindText(dialog_.Label1, window_, IDC_LABEL1);
+  dialog_.Label1.Bind(std::make_unique<AutoSizeLabelPeer>(::GetDlgItem(window_, IDC_LABEL1)));
 }
 
 // The first showing starts in the list, the first control in tab order;

@@ -65,7 +65,7 @@ TEST_F(DialogWindowTest, ControlsStandOnTheirDesignedPixels) {
   };
   const Expected design[] = {
       {IDC_LABEL2, 320, 216, 121, 25},  {IDC_LABEL3, 320, 240, 121, 21},   {IDC_GROUPBOX1, 0, 216, 313, 153},
-      {IDC_LABEL1, 8, 320, 190, 13},    {IDC_CHECKBOX2, 8, 232, 297, 17},  {IDC_CHECKBOX3, 8, 248, 297, 17},
+      {IDC_CHECKBOX2, 8, 232, 297, 17},  {IDC_CHECKBOX3, 8, 248, 297, 17},
       {IDC_CHECKBOX4, 8, 264, 297, 17}, {IDC_CHECKBOX5, 8, 280, 297, 17},  {IDC_LISTBOX1, 0, 0, 489, 209},
       {IDC_EDIT1, 8, 336, 297, 21},     {IDC_CHECKBOX1, 8, 296, 297, 17},  {IDC_BUTTON1, 0, 376, 153, 25},
       {IDC_BUTTON2, 160, 376, 153, 25}, {IDC_BUTTON3, 320, 376, 169, 25},  {IDC_EDIT2, 440, 216, 49, 21},
@@ -80,6 +80,28 @@ TEST_F(DialogWindowTest, ControlsStandOnTheirDesignedPixels) {
     EXPECT_EQ(rect.right - rect.left, control.width) << control.id;
     EXPECT_EQ(rect.bottom - rect.top, control.height) << control.id;
   }
+}
+
+// The title label sizes itself to its caption on one line, whatever the font
+// in use, so its end is never cut off; it keeps its designed place.
+TEST_F(DialogWindowTest, TitleLabelFitsItsWholeCaption) {
+  const HWND label = Control(IDC_LABEL1);
+  RECT rect;
+  ::GetWindowRect(label, &rect);
+  ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+  EXPECT_EQ(rect.left, 8);
+  EXPECT_EQ(rect.top, 320);
+
+  const HDC dc = ::GetDC(label);
+  const HGDIOBJ font = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(label, WM_GETFONT, 0, 0)));
+  SIZE text;
+  const std::string caption = "Window Title (or part of a Window Title):";
+  ::GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+  ::SelectObject(dc, font);
+  ::ReleaseDC(label, dc);
+  EXPECT_GE(rect.right - rect.left, text.cx);
+  EXPECT_GE(rect.bottom - rect.top, text.cy);
+  EXPECT_EQ(::GetWindowLongA(label, GWL_STYLE) & SS_TYPEMASK, SS_LEFTNOWORDWRAP);
 }
 
 TEST_F(DialogWindowTest, NoSystemMenuNoDefaultButtonAnUnsortedNotifyingList) {
