@@ -46,6 +46,8 @@ class FragmentMatcher {
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   static constexpr Code kHasOutput = Code{1} << 31;
   static constexpr std::size_t kParts = 4;
+  // Keeps every code below kHasOutput, for fragments of any sane total length.
+  static constexpr std::size_t kMaxDenseCells = std::size_t{1} << 30;
 
   // Building (FragmentMatcherBuild.cpp).
   std::vector<std::string_view> GroupDistinct(const std::vector<std::string>& fragments);

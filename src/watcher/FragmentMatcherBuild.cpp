@@ -5,7 +5,7 @@
 
 namespace quendrix {
 
-FragmentMatcher::FragmentMatcher(std::size_t denseCells) : denseCells_(denseCells) { Build({}, Windows1252Case()); }
+FragmentMatcher::FragmentMatcher(std::size_t denseCells) : denseCells_(std::min(denseCells, kMaxDenseCells)) { Build({}, Windows1252Case()); }
 
 void FragmentMatcher::Build(const std::vector<std::string>& fragments, const TextCase& textCase) {
   std::vector<std::string> upper;
@@ -107,12 +107,12 @@ FragmentMatcher::State FragmentMatcher::AddChild(State parent, ByteClass byteCla
 }
 
 // In breadth-first order the failure link of a state's parent, and every
-// link along its chain, is known before the state itself is reached.
+// link along its chain, is known before the state itself is reached. The
+// root's children fail to the root.
 void FragmentMatcher::LinkFailures() {
   fail_.assign(inClass_.size(), 0);
-  for (State s = 0; s < inClass_.size(); ++s) {
+  for (State s = 1; s < inClass_.size(); ++s) {
     for (State child = firstChild_[s]; child < firstChild_[s] + childCount_[s]; ++child) {
-      if (s == 0) continue;
       State t = fail_[s];
       State next = ChildOf(t, inClass_[child]);
       while (next == kNone && t != 0) {

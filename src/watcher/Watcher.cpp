@@ -40,8 +40,9 @@ void Watcher::PruneHandled() {
 bool Watcher::CheckWindow(WindowHandle window) {
   char title[kTitleBufferSize] = {};
   desktop_.GetWindowText(window, title, kTitleLimit);
-  if (title[0] == '\0') return true;
 
+  // A title that is empty, could not be read, or holds only blanks and
+  // control characters matches nothing.
   char* begin = title;
   char* end = title + std::strlen(title);
   while (begin < end && IsBlankOrControl(*begin)) ++begin;
