@@ -24,6 +24,7 @@ constexpr std::size_t kTitleLength = 254;
 class LeanDesktop : public Desktop {
  public:
   explicit LeanDesktop(std::vector<std::string> titles) : titles_(std::move(titles)) {}
+  std::size_t closeRequests = 0;
 
   void EnumWindows(WindowVisitor& visitor) override {
     for (std::size_t i = 0; i < titles_.size(); ++i)
@@ -39,7 +40,7 @@ class LeanDesktop : public Desktop {
   bool IsWindowVisible(WindowHandle) override { return false; }
   bool IsIconic(WindowHandle) override { return false; }
   void ShowWindow(WindowHandle, ShowCommand) override {}
-  void PostCloseRequest(WindowHandle) override {}
+  void PostCloseRequest(WindowHandle) override { ++closeRequests; }
   WindowHandle GetForegroundWindow() override { return 0; }
   std::uint32_t GetWindowThreadId(WindowHandle) override { return 0; }
   bool AttachThreadInput(std::uint32_t, std::uint32_t, bool) override { return false; }
@@ -92,6 +93,8 @@ std::string RandomWord(std::mt19937& random, std::size_t minLength, std::size_t 
 }
 
 // Titles made of words, the way window titles look, cut to 254 characters.
+// One window in a hundred shows an advertisement and one in a hundred a web
+// browser, so that some entries match.
 std::vector<std::string> MakeTitles(std::size_t count) {
   static const char* const kWords[] = {"Document", "Editor", "Browser", "Folder", "Settings", "Untitled",
                                        "Project",  "Mail",   "Inbox",   "-",      "Report",   "2024",
@@ -99,7 +102,7 @@ std::vector<std::string> MakeTitles(std::size_t count) {
   std::mt19937 random(7);
   std::vector<std::string> titles;
   for (std::size_t i = 0; i < count; ++i) {
-    std::string title;
+    std::string title = i % 100 == 0 ? "Werbung " : i % 100 == 50 ? "Start Internet Explorer " : "";
     while (title.size() < kTitleLength) {
       title += kWords[std::uniform_int_distribution<std::size_t>(0, std::size(kWords) - 1)(random)];
       title += ' ';
@@ -127,11 +130,13 @@ void DefaultEntries(Entries& entries) {
   }
 }
 
-// As many entries as a configuration file can hold: distinct fragments of 5
-// to 30 characters that mostly do not occur in the titles.
+// As many entries as a configuration file can hold: the defaults, then
+// distinct fragments of 5 to 30 characters that mostly do not occur in the
+// titles.
 void ManyEntries(Entries& entries) {
+  DefaultEntries(entries);
   std::mt19937 random(11);
-  for (int i = 0; i < 1859; ++i) {
+  for (int i = entries.opCodes.Count(); i < 1859; ++i) {
     entries.opCodes.Add(i % 2 ? "x" : "mf");
     entries.titles.Add(RandomWord(random, 5, 30));
   }
@@ -152,6 +157,7 @@ void CheckTick(benchmark::State& state, void (*fill)(Entries&)) {
   Watcher watcher(desktop, Windows1252Case(), OsVersion{2, 5, 1}, entries.opCodes, entries.titles);
   for (auto _ : state) watcher.Timer1Timer(true, 0, mainForm);
   state.counters["handled"] = watcher.Handled().Count();
+  state.counters["closed"] = static_cast<double>(desktop.closeRequests) / static_cast<double>(state.iterations());
 }
 
 void ReadTitlesOnly(benchmark::State& state) {
