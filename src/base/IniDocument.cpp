@@ -129,7 +129,9 @@ IniSection& IniDocument::SectionForWriting(std::string_view name) {
   const auto found = firstSection_.find(FoldIniName(name));
   if (found != firstSection_.end()) return sections_[found->second];
   SeparateNewSection();
-  sections_.emplace_back("[" + std::string(name) + "]", name);
+  std::string header = "[";  // built by appending: GCC 12 misreads "[" + string as overlapping copies
+  header.append(name).append("]");
+  sections_.emplace_back(std::move(header), name);
   firstSection_.emplace(sections_.back().FoldedName(), sections_.size() - 1);
   return sections_.back();
 }
