@@ -16,21 +16,17 @@ constexpr std::int32_t kDefaultStartDelay = 15;
 
 }  // namespace
 
-std::function<void()> TQuendrixp::Guarded(void (TQuendrixp::*handler)()) {
-  return [this, handler] { application_.Guard([this, handler] { (this->*handler)(); }); };
-}
-
 TQuendrixp::TQuendrixp(Application& application, DialogContext dialogContext)
     : Form(application, "Quendrix - Parameter"), context(dialogContext) {
-  Button1.OnClick = Guarded(&TQuendrixp::Button1Click);
-  Button2.OnClick = Guarded(&TQuendrixp::Button2Click);
-  Button3.OnClick = Guarded(&TQuendrixp::Button3Click);
-  Button4.OnClick = Guarded(&TQuendrixp::Button4Click);
-  ListBox1.OnClick = Guarded(&TQuendrixp::ListBox1Click);
-  ListBox1.OnDblClick = Guarded(&TQuendrixp::ListBox1DblClick);
+  Button1.OnClick = application_.Event(this, &TQuendrixp::Button1Click);
+  Button2.OnClick = application_.Event(this, &TQuendrixp::Button2Click);
+  Button3.OnClick = application_.Event(this, &TQuendrixp::Button3Click);
+  Button4.OnClick = application_.Event(this, &TQuendrixp::Button4Click);
+  ListBox1.OnClick = application_.Event(this, &TQuendrixp::ListBox1Click);
+  ListBox1.OnDblClick = application_.Event(this, &TQuendrixp::ListBox1DblClick);
   ListBox1.OnKeyDown = [this](int key) { return application_.Guard([this, key] { ListBox1KeyDown(key); }); };
   OnKeyDown = [this](int key) { application_.Guard([this, key] { FormKeyDown(key); }); };
-  OnShow = Guarded(&TQuendrixp::FormShow);
+  OnShow = application_.Event(this, &TQuendrixp::FormShow);
 }
 
 void TQuendrixp::FormCreate() {

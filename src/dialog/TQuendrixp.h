@@ -75,8 +75,6 @@ class TQuendrixp : public Form {
  private:
   void LocalizeCaptions();
   void CloseWithAnswer(bool accepted);
-  // The handler as an event: an error ends it and goes to the error box.
-  std::function<void()> Guarded(void (TQuendrixp::*handler)());
 
   unsigned answers_ = 0;  // closes through OK, Cancel or Escape
 };

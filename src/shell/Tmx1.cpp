@@ -20,15 +20,12 @@ Tmx1::Tmx1(Module& module)
       module_(module) {
   IsMainForm = true;
   OnClose = [this] { FormClose(); };
-  auto event = [this](void (Tmx1::*handler)()) {
-    return [this, handler] { application_.Guard([this, handler] { (this->*handler)(); }); };
-  };
-  Timer1.OnTimer = event(&Tmx1::Timer1Timer);
-  starttimer.OnTimer = event(&Tmx1::starttimerTimer);
-  Info1.OnClick = event(&Tmx1::Info1Click);
-  Aktiv1.OnClick = event(&Tmx1::Aktiv1Click);
-  Parameterladen1.OnClick = event(&Tmx1::Parameterladen1Click);
-  Beenden1.OnClick = event(&Tmx1::Beenden1Click);
+  Timer1.OnTimer = application_.Event(this, &Tmx1::Timer1Timer);
+  starttimer.OnTimer = application_.Event(this, &Tmx1::starttimerTimer);
+  Info1.OnClick = application_.Event(this, &Tmx1::Info1Click);
+  Aktiv1.OnClick = application_.Event(this, &Tmx1::Aktiv1Click);
+  Parameterladen1.OnClick = application_.Event(this, &Tmx1::Parameterladen1Click);
+  Beenden1.OnClick = application_.Event(this, &Tmx1::Beenden1Click);
   PopupMenu1.Items = {&Info1, &N1, &Aktiv1, &Parameterladen1, &N2, &Beenden1};
   TI1.Popup = &PopupMenu1;
   TI1.SetToolTip("Quendrix V1.0");

@@ -44,6 +44,13 @@ class Application {
   }
   void ShowException(const std::exception& error);
 
+  // A form's handler as an event of its own, ready to be a component's OnClick
+  // or OnTimer.
+  template <class FormClass>
+  std::function<void()> Event(FormClass* form, void (FormClass::*handler)()) {
+    return [this, form, handler] { Guard([form, handler] { (form->*handler)(); }); };
+  }
+
  private:
   MessageBoxService& boxes_;
   bool terminated_ = false;

@@ -16,7 +16,7 @@ const UINT kHangNow = WM_APP + 7;
 
 enum class Kind { Normal, Minimized, Hung };
 
-struct WindowSpec {
+struct WindowRequest {
     Kind kind;
     std::string title;
 };
@@ -105,19 +105,19 @@ void registerWindowClass()
 
 // Each window gets a thread and a message loop of its own, so a hung window
 // stops only itself and the others keep answering.
-void runWindow(const WindowSpec& spec)
+void runWindow(const WindowRequest& request)
 {
-    HWND window = CreateWindowExA(0, kClassName, spec.title.c_str(), WS_OVERLAPPEDWINDOW,
+    HWND window = CreateWindowExA(0, kClassName, request.title.c_str(), WS_OVERLAPPEDWINDOW,
                                   CW_USEDEFAULT, CW_USEDEFAULT, 400, 300,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!window) {
-        shared->log.write("failed", nullptr, spec.title);
+        shared->log.write("failed", nullptr, request.title);
         windowGone();
         return;
     }
-    ShowWindow(window, spec.kind == Kind::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
+    ShowWindow(window, request.kind == Kind::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
     logEvent("created", window);
-    if (spec.kind == Kind::Hung) {
+    if (request.kind == Kind::Hung) {
         PostMessageA(window, kHangNow, 0, 0);
     }
     MSG message;
@@ -127,20 +127,20 @@ void runWindow(const WindowSpec& spec)
     }
 }
 
-std::vector<WindowSpec> windowSpecs(Arguments& args)
+std::vector<WindowRequest> windowSpecs(Arguments& args)
 {
-    std::vector<WindowSpec> specs;
+    std::vector<WindowRequest> requests;
     for (const auto& [option, kind] : {std::pair{"--normal", Kind::Normal},
                                        std::pair{"--minimized", Kind::Minimized},
                                        std::pair{"--hung", Kind::Hung}}) {
         for (auto& title : args.takeAll(option)) {
-            specs.push_back({kind, std::move(title)});
+            requests.push_back({kind, std::move(title)});
         }
     }
-    if (specs.empty()) {
+    if (requests.empty()) {
         throw UsageError("windows: give at least one --normal, --minimized or --hung title");
     }
-    return specs;
+    return requests;
 }
 
 } // namespace
@@ -149,15 +149,15 @@ int runTestWindows(Arguments& args)
 {
     const std::string logPath = args.take("--log").value_or("");
     const DWORD holdMs = static_cast<DWORD>(parseNumber(args.take("--hold").value_or("60000")));
-    const std::vector<WindowSpec> specs = windowSpecs(args);
+    const std::vector<WindowRequest> requests = windowSpecs(args);
     args.expectNothingLeft();
 
     Shared state(logPath, holdMs);
     shared = &state;
     registerWindowClass();
-    state.openWindows = static_cast<int>(specs.size());
-    for (const WindowSpec& spec : specs) {
-        std::thread(runWindow, spec).detach();
+    state.openWindows = static_cast<int>(requests.size());
+    for (const WindowRequest& request : requests) {
+        std::thread(runWindow, request).detach();
     }
     // Ends when every window was closed or the hold time is up. A hung
     // thread may still sleep and write to the log: ExitProcess ends it
