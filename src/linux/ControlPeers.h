@@ -4,6 +4,7 @@
 // so only the user's selections reach the list's OnClick.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 
 #include "linux/TextEncoding.h"
@@ -21,6 +22,20 @@ class TextPeerOf : public TextPeer {
 
  private:
   Widget& widget_;
+};
+
+// A label that grows or shrinks to its caption on one line whenever the
+// caption changes.
+class AutoSizeLabelPeer : public TextPeerOf<QLabel> {
+ public:
+  explicit AutoSizeLabelPeer(QLabel& label) : TextPeerOf<QLabel>(label), label_(label) {}
+  void SetText(const std::string& text) override {
+    TextPeerOf<QLabel>::SetText(text);
+    label_.adjustSize();
+  }
+
+ private:
+  QLabel& label_;
 };
 
 class GroupTitlePeer : public TextPeer {

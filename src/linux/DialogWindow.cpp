@@ -128,7 +128,10 @@ std::unique_ptr<QWidget> MakeWidget(TQuendrixp& dialog) {
   form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   form->setFixedSize(kClientWidth, kClientHeight);
   form->move(kDesignedLeft, kDesignedTop);
-  QFont font = form->font();
+  // An 8-point sans serif whose widths are those the layout was designed
+  // with; where the family is missing Qt takes the nearest sans serif.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   form->setFont(font);
 
@@ -137,7 +140,8 @@ std::unique_ptr<QWidget> MakeWidget(TQuendrixp& dialog) {
   QLabel* label3 = PlaceLabel(form, "Label3", dialog.Label3, 320, 240, 121, 21, centredVertically);
   auto* group = Place<QGroupBox>(form, "GroupBox1", 0, 216, 313, 153);
   dialog.GroupBox1.Bind(std::make_unique<GroupTitlePeer>(*group));
-  QLabel* label1 = PlaceLabel(group, "Label1", dialog.Label1, 8, 104, 190, 13, Qt::AlignLeft | Qt::AlignTop);
+  QLabel* label1 = Place<QLabel>(group, "Label1", 8, 104, 190, 13);
+  dialog.Label1.Bind(std::make_unique<AutoSizeLabelPeer>(*label1));
   QCheckBox* check2 = PlaceCheckBox(group, "CheckBox2", dialog.CheckBox2, 16);
   QCheckBox* check3 = PlaceCheckBox(group, "CheckBox3", dialog.CheckBox3, 32);
   QCheckBox* check4 = PlaceCheckBox(group, "CheckBox4", dialog.CheckBox4, 48);

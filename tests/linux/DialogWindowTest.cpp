@@ -91,10 +91,10 @@ struct Placement {
   QRect geometry;
 };
 
-// Parent-relative, as designed; Label1 and CheckBox2-5 lie in GroupBox1.
+// Parent-relative, as designed; CheckBox2-5 lie in GroupBox1.
 const Placement kLayout[] = {
     {"Label2", {320, 216, 121, 25}},   {"Label3", {320, 240, 121, 21}},   {"GroupBox1", {0, 216, 313, 153}},
-    {"Label1", {8, 104, 190, 13}},     {"CheckBox2", {8, 16, 297, 17}},   {"CheckBox3", {8, 32, 297, 17}},
+    {"CheckBox2", {8, 16, 297, 17}},   {"CheckBox3", {8, 32, 297, 17}},
     {"CheckBox4", {8, 48, 297, 17}},   {"CheckBox5", {8, 64, 297, 17}},   {"ListBox1", {0, 0, 489, 209}},
     {"Edit1", {8, 336, 297, 21}},      {"CheckBox1", {8, 296, 297, 17}},  {"Button1", {0, 376, 153, 25}},
     {"Button2", {160, 376, 153, 25}},  {"Button3", {320, 376, 169, 25}},  {"Edit2", {440, 216, 49, 21}},
@@ -113,6 +113,17 @@ TEST(DialogWindow, EveryControlStandsWhereTheDesignPutsIt) {
   }
   EXPECT_EQ(qt.Find<QLabel>("Label1")->parentWidget()->objectName(), "GroupBox1");
   EXPECT_EQ(qt.Find<QCheckBox>("CheckBox1")->parentWidget(), qt.window);
+}
+
+// Label1 sizes itself to its whole caption, in either language, at its place.
+TEST(DialogWindow, TitleLabelFitsItsWholeCaption) {
+  for (std::uint16_t langId : {std::uint16_t{0x0409}, std::uint16_t{0x0407}}) {
+    DialogOnQt qt(langId, {{"x", "advert"}});
+    const QLabel* label = qt.Find<QLabel>("Label1");
+    EXPECT_EQ(label->parentWidget()->objectName(), "GroupBox1");
+    EXPECT_EQ(label->geometry().topLeft(), QPoint(8, 104)) << langId;
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text().remove('&'))) << langId;
+  }
 }
 
 struct CaptionRow {
