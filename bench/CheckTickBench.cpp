@@ -53,36 +53,23 @@ class LeanDesktop : public Desktop {
   std::vector<std::string> titles_;
 };
 
-// What a tick must do at least: enumerate and read every title into a buffer.
+// What a tick must do at least: enumerate and read every title into a buffer;
+// with upperCase, also upper-case each title in a pass of its own, as the
+// plain rule would.
 class TitleReader : public WindowVisitor {
  public:
-  explicit TitleReader(Desktop& desktop) : desktop_(desktop) {}
+  TitleReader(Desktop& desktop, bool upperCase) : desktop_(desktop), upperCase_(upperCase) {}
   bool Visit(WindowHandle window) override {
     char title[256] = {};
     desktop_.GetWindowText(window, title, 255);
+    if (upperCase_) Windows1252Case().Upper(title, std::strlen(title));
     benchmark::DoNotOptimize(title);
     return true;
   }
 
  private:
   Desktop& desktop_;
-};
-
-// The same, with the upper-casing the plain rule asks of every title: what a
-// tick would cost at least if it upper-cased each title in a pass of its own.
-class UpperCasingTitleReader : public WindowVisitor {
- public:
-  explicit UpperCasingTitleReader(Desktop& desktop) : desktop_(desktop) {}
-  bool Visit(WindowHandle window) override {
-    char title[256] = {};
-    desktop_.GetWindowText(window, title, 255);
-    Windows1252Case().Upper(title, std::strlen(title));
-    benchmark::DoNotOptimize(title);
-    return true;
-  }
-
- private:
-  Desktop& desktop_;
+  bool upperCase_;
 };
 
 std::string RandomWord(std::mt19937& random, std::size_t minLength, std::size_t maxLength) {
@@ -160,20 +147,14 @@ void CheckTick(benchmark::State& state, void (*fill)(Entries&)) {
   state.counters["closed"] = static_cast<double>(desktop.closeRequests) / static_cast<double>(state.iterations());
 }
 
-void ReadTitlesOnly(benchmark::State& state) {
+void ReadTitles(benchmark::State& state, bool upperCase) {
   LeanDesktop desktop(MakeTitles(static_cast<std::size_t>(state.range(0))));
-  TitleReader reader(desktop);
+  TitleReader reader(desktop, upperCase);
   for (auto _ : state) desktop.EnumWindows(reader);
 }
 
-void ReadAndUpperCaseTitles(benchmark::State& state) {
-  LeanDesktop desktop(MakeTitles(static_cast<std::size_t>(state.range(0))));
-  UpperCasingTitleReader reader(desktop);
-  for (auto _ : state) desktop.EnumWindows(reader);
-}
-
-BENCHMARK(ReadTitlesOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReadAndUpperCaseTitles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadTitles, only, false)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadTitles, and_upper_case, true)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CheckTick, 4_entries, DefaultEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CheckTick, 1859_entries, ManyEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
