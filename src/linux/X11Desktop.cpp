@@ -8,28 +8,14 @@
 #include <vector>
 
 #include "linux/Utf8.h"
+#include "linux/X11ClientWindows.h"
 #include "linux/X11Connection.h"
+#include "linux/X11Titles.h"
 
 namespace quendrix {
 namespace {
 
 constexpr std::uint32_t kIconicState = 3;  // ICCCM WM_STATE / WM_CHANGE_STATE
-
-std::vector<xcb_window_t> Children(xcb_connection_t* c, xcb_query_tree_cookie_t cookie) {
-  xcb_generic_error_t* error = nullptr;
-  auto tree = TakeReply(xcb_query_tree_reply(c, cookie, &error));
-  std::free(error);
-  if (!tree) return {};
-  const xcb_window_t* children = xcb_query_tree_children(tree.get());
-  return {children, children + xcb_query_tree_children_length(tree.get())};
-}
-
-bool HasProperty(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
-  xcb_generic_error_t* error = nullptr;
-  auto reply = TakeReply(xcb_get_property_reply(c, cookie, &error));
-  std::free(error);
-  return reply && reply->type != XCB_ATOM_NONE;
-}
 
 xcb_get_property_cookie_t RequestWmState(X11Connection& x, xcb_window_t window) {
   return xcb_get_property(x.Xcb(), 0, window, x.WmState(), x.WmState(), 0, 2);
@@ -55,78 +41,33 @@ X11Desktop::~X11Desktop() = default;
 
 bool X11Desktop::Connected() const { return x_->Open(); }
 
-namespace {
-
-// A child of the root: a client itself, or a frame whose children are
-// looked at for clients.
-struct RootChild {
-  xcb_window_t window = XCB_NONE;
-  bool client = false;
-  std::vector<xcb_window_t> inner;
-  std::vector<xcb_get_property_cookie_t> innerStates;
-};
-
-}  // namespace
-
-// Replies are asked for in batches, one round trip per tree level rather
-// than per window. Reported top of the stacking order first, as Windows does.
+// All titles are asked for before the first answer is taken, so a tick
+// costs a few round trips, not one per window. The visitor gets each window
+// with its title ready: GetWindowText answers from it.
 void X11Desktop::EnumWindows(WindowVisitor& visitor) {
   if (!x_->Open()) return;
-  xcb_connection_t* c = x_->Xcb();
   x_->DiscardEvents();
   x_->RefreshSupported();
-
-  std::vector<RootChild> rootChildren;
-  std::vector<xcb_get_property_cookie_t> states;
-  std::vector<xcb_query_tree_cookie_t> trees;
-  for (xcb_window_t window : Children(c, xcb_query_tree(c, x_->Root()))) {
-    RootChild& child = rootChildren.emplace_back();
-    child.window = window;
-    states.push_back(RequestWmState(*x_, window));
-    trees.push_back(xcb_query_tree(c, window));
+  const std::vector<xcb_window_t> clients = FindClientWindows(*x_);
+  std::vector<TitleRequest> titles;
+  titles.reserve(clients.size());
+  for (xcb_window_t window : clients) titles.push_back(RequestTitle(*x_, window));
+  std::size_t next = 0;
+  while (next < clients.size()) {
+    visiting_ = {clients[next], TakeTitle(*x_, titles[next])};
+    ++next;
+    if (!visitor.Visit(visiting_.window)) break;
   }
-  for (std::size_t i = 0; i < rootChildren.size(); ++i) {
-    RootChild& child = rootChildren[i];
-    child.client = HasProperty(c, states[i]);
-    std::vector<xcb_window_t> inner = Children(c, trees[i]);
-    if (child.client) continue;
-    child.inner = std::move(inner);
-    for (xcb_window_t window : child.inner) child.innerStates.push_back(RequestWmState(*x_, window));
-  }
-  std::vector<xcb_window_t> clients;
-  for (RootChild& child : rootChildren) {
-    if (child.client) clients.push_back(child.window);
-    for (std::size_t j = 0; j < child.inner.size(); ++j)
-      if (HasProperty(c, child.innerStates[j])) clients.push_back(child.inner[j]);
-  }
-  std::reverse(clients.begin(), clients.end());
-  for (xcb_window_t window : clients)
-    if (!visitor.Visit(window)) return;
+  visiting_ = {};
+  for (; next < clients.size(); ++next) DiscardTitle(*x_, titles[next]);
 }
 
 void X11Desktop::GetWindowText(WindowHandle window, char* buffer, int maxCount) {
   if (maxCount <= 0) return;
   buffer[0] = '\0';
   if (!x_->Open() || window == 0) return;
-  xcb_connection_t* c = x_->Xcb();
-  const auto netName = xcb_ewmh_get_wm_name(&x_->Ewmh(), window);
-  const auto wmName = xcb_icccm_get_wm_name(c, window);
-  std::string title;
-  xcb_generic_error_t* error = nullptr;
-  xcb_ewmh_get_utf8_strings_reply_t utf8;
-  if (xcb_ewmh_get_wm_name_reply(&x_->Ewmh(), netName, &utf8, &error)) {
-    title.assign(utf8.strings, utf8.strings_len);
-    xcb_ewmh_get_utf8_strings_reply_wipe(&utf8);
-  }
-  std::free(error);
-  error = nullptr;
-  xcb_icccm_get_text_property_reply_t text;
-  if (xcb_icccm_get_wm_name_reply(c, wmName, &text, &error)) {
-    if (title.empty()) title = x_->DecodeText(text.encoding, text.format, text.name, text.name_len);
-    xcb_icccm_get_text_property_reply_wipe(&text);
-  }
-  std::free(error);
-  title = title.substr(0, title.find('\0'));
+  const std::string title =
+      window == visiting_.window ? visiting_.title : TakeTitle(*x_, RequestTitle(*x_, window));
   const std::size_t length = Utf8CutLength(title, static_cast<std::size_t>(maxCount) - 1);
   std::memcpy(buffer, title.data(), length);
   buffer[length] = '\0';

@@ -1,11 +1,12 @@
 #pragma once
 // The window operations on X11 with an EWMH window manager. Top-level windows
-// are the client windows (those with WM_STATE) among the root's children and
-// one level below a frame, so hidden (iconic) ones count too. A window that
+// are the client windows (those with WM_STATE), so hidden (iconic) ones count
+// too. A window that
 // vanishes mid-tick costs nothing: every failure is an xcb error that is
 // dropped. Operations the window manager does not announce do nothing.
 // Threads, thread input and the foreground lock have no X11 meaning.
 #include <memory>
+#include <string>
 
 #include "platform/Desktop.h"
 
@@ -43,7 +44,14 @@ class X11Desktop : public Desktop {
   void Restore(WindowHandle window);
   void Activate(WindowHandle window);
 
+  // The window the enumeration is visiting, with its title read ahead.
+  struct Visiting {
+    WindowHandle window = 0;
+    std::string title;
+  };
+
   std::unique_ptr<X11Connection> x_;
+  Visiting visiting_;
 };
 
 }  // namespace quendrix
