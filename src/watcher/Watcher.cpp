@@ -30,7 +30,14 @@ void Watcher::Timer1Timer(bool active, WindowHandle appHandle, Form& mainForm) {
   if (desktop_.IsWindowVisible(appHandle)) mainForm.Hide();
   if (!active) return;
   PruneHandled();
+  origin_ = CheckOrigin::Tick;
   desktop_.EnumWindows(*this);
+}
+
+void Watcher::CheckReportedWindow(WindowHandle window) {
+  origin_ = CheckOrigin::Event;
+  CheckWindow(window);
+  origin_ = CheckOrigin::Tick;
 }
 
 void Watcher::PruneHandled() {

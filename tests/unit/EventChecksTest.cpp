@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/StringList.h"
+#include "base/TextCase.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/FakeWindowEvents.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "watcher/EventChecks.h"
+#include "watcher/Watcher.h"
+
+namespace quendrix {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class NoMessageBoxes : public MessageBoxService {
+ public:
+  void ShowMessage(const std::string&, const std::string&, MessageKind) override {}
+};
+
+constexpr WindowHandle kAppHandle = 1;
+
+// The watcher with the event path on top, as the main form wires them; `due`
+// stands for the Active state with a running check timer.
+class EventChecksTest : public ::testing::Test {
+ protected:
+  EventChecksTest() {
+    desktop.AddWindow(kAppHandle, "Quendrix").visible = false;
+    events.Watch(&checks);
+  }
+
+  void AddEntry(const std::string& letters, const std::string& fragment) {
+    opCodes.Add(letters);
+    titles.Add(fragment);
+  }
+  void Tick() { watcher.Timer1Timer(true, kAppHandle, mainForm); }
+  Log TakeCalls(std::initializer_list<std::string_view> names) {
+    Log calls = desktop.Calls(names);
+    desktop.log.clear();
+    return calls;
+  }
+  Log TakeActions() { return TakeCalls({"PostCloseRequest", "ShowWindow", "SetForegroundWindow"}); }
+
+  FakeDesktop desktop;
+  FakeWindowEvents events;
+  StringList opCodes;
+  StringList titles;
+  NoMessageBoxes boxes;
+  Application application{boxes};
+  Form mainForm{application, "Quendrix 1.1"};
+  Watcher watcher{desktop, Windows1252Case(), OsVersion{2, 5, 1}, opCodes, titles};
+  bool due = true;
+  EventChecks checks{watcher, events, application, [this] { return due; }};
+};
+
+TEST_F(EventChecksTest, ReportedWindowIsCheckedInThePassLikeATickAndTheTickThenLeavesItAlone) {
+  AddEntry("x", "advert");
+  AddEntry("m", "advert");
+  desktop.AddWindow(10, "An Advert");
+  desktop.AddWindow(11, "bystander");
+
+  events.Report(10);
+  EXPECT_EQ(TakeActions(), Log{}) << "nothing before the pass's flush";
+  events.RunPass();
+  EXPECT_EQ(TakeActions(), (Log{"PostCloseRequest(10)"})) << "the first entry records it, the second holds back";
+  EXPECT_EQ(watcher.Handled().Items(), (std::vector<WindowHandle>{10}));
+
+  Tick();
+  EXPECT_EQ(TakeActions(), Log{});
+  events.Report(10);
+  events.RunPass();
+  EXPECT_EQ(TakeActions(), Log{}) << "a later event of the same window does nothing either";
+}
+
+// A permanent entry acts at every check, and an event's check is one.
+TEST_F(EventChecksTest, PermanentEntryActsAtTheEventAndAgainAtEveryTick) {
+  AddEntry("xp", "advert");
+  desktop.AddWindow(10, "advert");
+  events.Report(10);
+  events.RunPass();
+  Tick();
+  EXPECT_EQ(TakeActions(), (Log{"PostCloseRequest(10)", "PostCloseRequest(10)"}));
+  EXPECT_TRUE(watcher.Handled().Items().empty());
+}
+
+TEST_F(EventChecksTest, RetitledWindowIsCheckedUnderItsNewTitle) {
+  AddEntry("x", "advert");
+  FakeWindow& window = desktop.AddWindow(10, "loading");
+  events.Report(10);
+  events.RunPass();
+  EXPECT_EQ(TakeActions(), Log{});
+  window.title = "advert now";
+  events.Report(10);
+  events.RunPass();
+  EXPECT_EQ(TakeActions(), (Log{"PostCloseRequest(10)"}));
+}
+
+TEST_F(EventChecksTest, BurstWithinOnePassIsOneCheckPerWindowInTheOrderFirstReported) {
+  AddEntry("mp", "advert");
+  desktop.AddWindow(10, "advert a");
+  desktop.AddWindow(11, "advert b");
+  for (int i = 0; i < 1000; ++i) {
+    events.Report(11);
+    events.Report(10);
+  }
+  EXPECT_EQ(events.flushesAsked, 1);
+  events.RunPass();
+  EXPECT_EQ(TakeCalls({"GetWindowText", "ShowWindow"}),
+            (Log{"GetWindowText(11, 255)", "ShowWindow(11, Maximize)", "GetWindowText(10, 255)",
+                 "ShowWindow(10, Maximize)"}));
+
+  events.Report(10);
+  events.RunPass();
+  EXPECT_EQ(events.flushesAsked, 2) << "the next pass gathers anew";
+  EXPECT_EQ(TakeActions(), (Log{"ShowWindow(10, Maximize)"}));
+}
+
+TEST_F(EventChecksTest, NothingIsGatheredOrCheckedWhileChecksAreNotDue) {
+  AddEntry("x", "advert");
+  desktop.AddWindow(10, "advert");
+  due = false;
+  events.Report(10);
+  EXPECT_EQ(events.flushesAsked, 0);
+  EXPECT_EQ(desktop.log, Log{});
+
+  due = true;
+  events.Report(10);
+  due = false;  // switched off before the pass ended
+  events.RunPass();
+  EXPECT_EQ(desktop.log, Log{});
+  EXPECT_TRUE(watcher.Handled().Items().empty());
+}
+
+TEST_F(EventChecksTest, VanishedAndUntitledWindowsCostOneTitleReadAndNoAction) {
+  AddEntry("x", "");
+  AddEntry("x", "a");
+  desktop.AddWindow(10, "a window");
+  desktop.Destroy(10);
+  desktop.AddWindow(11, " \t ");
+  events.Report(10);
+  events.Report(11);
+  events.Report(0);
+  events.RunPass();
+  EXPECT_EQ(desktop.log, (Log{"GetWindowText(10, 255)", "GetWindowText(11, 255)"}));
+  EXPECT_TRUE(watcher.Handled().Items().empty());
+}
+
+// What the check reports as its origin, for a record of what was done.
+class OriginDesktop : public FakeDesktop {
+ public:
+  explicit OriginDesktop(const Watcher*& watcher) : watcher_(watcher) {}
+  void PostCloseRequest(WindowHandle window) override {
+    origins.push_back(watcher_->Origin());
+    FakeDesktop::PostCloseRequest(window);
+  }
+  std::vector<CheckOrigin> origins;
+
+ private:
+  const Watcher*& watcher_;
+};
+
+TEST(EventChecksOrigin, ChecksTellWhetherATickOrAnEventMadeThem) {
+  const Watcher* seen = nullptr;
+  OriginDesktop desktop(seen);
+  FakeWindowEvents events;
+  StringList opCodes, titles;
+  opCodes.Add("xp");
+  titles.Add("advert");
+  desktop.AddWindow(10, "advert");
+  NoMessageBoxes boxes;
+  Application application(boxes);
+  Form mainForm(application, "main");
+  Watcher watcher(desktop, Windows1252Case(), OsVersion{}, opCodes, titles);
+  seen = &watcher;
+  EventChecks checks(watcher, events, application, [] { return true; });
+  events.Watch(&checks);
+
+  watcher.Timer1Timer(true, 0, mainForm);
+  events.Report(10);
+  events.RunPass();
+  watcher.Timer1Timer(true, 0, mainForm);
+  EXPECT_EQ(desktop.origins, (std::vector<CheckOrigin>{CheckOrigin::Tick, CheckOrigin::Event, CheckOrigin::Tick}));
+}
+
+}  // namespace
+}  // namespace quendrix
