@@ -9,7 +9,7 @@
 
 #include "platform/Desktop.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 class ApplicationWindow {
  public:
@@ -68,4 +68,4 @@ class ProgramDesktop : public Desktop {
   const ApplicationWindow& application_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

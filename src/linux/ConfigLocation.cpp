@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 std::string PortablePath(const std::string& executablePath) {
@@ -54,4 +54,4 @@ std::vector<std::string> ConfigArguments(const std::vector<std::string>& argumen
   return {path};
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

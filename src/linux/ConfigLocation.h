@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 struct ConfigEnvironment {
   std::string xdgConfigHome;  // empty when unset
@@ -31,4 +31,4 @@ std::vector<std::string> ConfigArguments(const std::vector<std::string>& argumen
                                          const ConfigEnvironment& environment,
                                          const std::function<bool(const std::string&)>& fileExists);
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

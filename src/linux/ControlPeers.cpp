@@ -2,7 +2,7 @@
 
 #include <QSignalBlocker>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 void ListWidgetPeer::Insert(int index, const std::string& row) {
   const QSignalBlocker blocker(list_);
@@ -33,4 +33,4 @@ void ListWidgetPeer::SetItemIndex(int index) {
   }
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

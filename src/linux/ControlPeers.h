@@ -8,9 +8,11 @@
 #include <QListWidget>
 
 #include "linux/TextEncoding.h"
-#include "ui/Controls.h"
+#include "platform/CheckPeer.h"
+#include "platform/ListPeer.h"
+#include "platform/TextPeer.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 // Labels, buttons, check boxes and edits: all read and write text().
 template <class Widget>
@@ -71,4 +73,4 @@ class ListWidgetPeer : public ListPeer {
   QListWidget& list_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

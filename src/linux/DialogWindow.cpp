@@ -14,7 +14,7 @@
 #include "linux/KeyCodes.h"
 #include "linux/TextEncoding.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 constexpr int kClientWidth = 490;
@@ -183,4 +183,4 @@ void DialogWindow::OnModalShown() {
   list_->setFocus();
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -9,8 +9,10 @@
 #include "linux/WidgetFormPeer.h"
 
 namespace quendrix {
-
 class TQuendrixp;
+}  // namespace quendrix
+
+namespace quendrix::linuxqt {
 
 class DialogWindow : public WidgetFormPeer {
  public:
@@ -23,4 +25,4 @@ class DialogWindow : public WidgetFormPeer {
   bool focusPlaced_ = false;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 std::string InstanceLockPath(const std::string& name) {
   const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
@@ -30,4 +30,4 @@ void ReleaseInstanceLock(int descriptor) {
   if (descriptor >= 0) ::close(descriptor);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

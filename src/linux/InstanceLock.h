@@ -4,7 +4,7 @@
 // kill -9 included, and a stale file never blocks a new start.
 #include <string>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 struct InstanceLock {
   int descriptor = -1;         // held while >= 0
@@ -20,4 +20,4 @@ std::string InstanceLockPath(const std::string& name);
 InstanceLock AcquireInstanceLock(const std::string& path);
 void ReleaseInstanceLock(int descriptor);
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -2,7 +2,7 @@
 
 #include <Qt>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 int VirtualKeyFromQt(int qtKey) {
   if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return qtKey;
@@ -27,4 +27,4 @@ int VirtualKeyFromQt(int qtKey) {
   }
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -1,8 +1,8 @@
 #pragma once
 // Qt key codes as the Windows virtual-key codes the core's key handlers take.
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 // 0 for keys without a counterpart.
 int VirtualKeyFromQt(int qtKey);
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -13,7 +13,7 @@
 #include "shell/Tmx1.h"
 #include "ui/Application.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 LinuxPlatform::LinuxPlatform(std::vector<std::string> arguments)
     : system_(std::move(arguments), files_),
@@ -54,4 +54,4 @@ void LinuxPlatform::ExitProcess(int code) {
   std::_Exit(code);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -12,10 +12,10 @@
 #include "linux/QtTimers.h"
 #include "linux/Utf8Case.h"
 #include "linux/X11Desktop.h"
+#include "platform/Platform.h"
 #include "posix/PosixFileSystem.h"
-#include "shell/Platform.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 class LinuxPlatform : public Platform {
  public:
@@ -47,4 +47,4 @@ class LinuxPlatform : public Platform {
   QIcon icon_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

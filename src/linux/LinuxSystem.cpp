@@ -7,7 +7,7 @@
 #include "linux/InstanceLock.h"
 #include "linux/UserLanguage.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 LinuxSystem::LinuxSystem(std::vector<std::string> arguments, FileSystem& files)
     : arguments_(std::move(arguments)), files_(files) {}
@@ -42,4 +42,4 @@ std::string LinuxSystem::FullPath(const std::string& path) {
   return error ? path : absolute.lexically_normal().string();
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

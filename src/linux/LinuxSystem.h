@@ -7,7 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/System.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 class LinuxSystem : public System {
  public:
@@ -33,4 +33,4 @@ class LinuxSystem : public System {
   FileSystem& files_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -6,7 +6,7 @@
 #include "linux/TextEncoding.h"
 #include "shell/Tmx1.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 constexpr int kWidth = 163;
@@ -29,4 +29,4 @@ std::unique_ptr<QWidget> MakeWidget(Tmx1& form, const QIcon& icon) {
 MainFormWindow::MainFormWindow(Tmx1& form, ApplicationWindow& application, const QIcon& icon)
     : WidgetFormPeer(MakeWidget(form, icon), application) {}
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

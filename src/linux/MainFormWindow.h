@@ -4,8 +4,10 @@
 #include "linux/WidgetFormPeer.h"
 
 namespace quendrix {
-
 class Tmx1;
+}  // namespace quendrix
+
+namespace quendrix::linuxqt {
 
 // The main form: a small window titled with the form's caption, centred on
 // the screen. Closing it closes the form, which ends the program.
@@ -14,4 +16,4 @@ class MainFormWindow : public WidgetFormPeer {
   MainFormWindow(Tmx1& form, ApplicationWindow& application, const QIcon& icon);
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

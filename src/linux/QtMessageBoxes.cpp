@@ -4,7 +4,7 @@
 
 #include "linux/TextEncoding.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 void QtMessageBoxes::ShowMessage(const std::string& text, const std::string& caption, MessageKind kind) {
   QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information, ToQt(caption),
@@ -15,4 +15,4 @@ void QtMessageBoxes::ShowMessage(const std::string& text, const std::string& cap
   application_.Hidden(&box);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -1,8 +1,8 @@
 #pragma once
 #include "linux/ApplicationWindow.h"
-#include "ui/MessageBox.h"
+#include "platform/MessageBoxService.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 // Modal boxes on QMessageBox. While one is open the application window
 // counts as visible, as it does for a form.
@@ -15,4 +15,4 @@ class QtMessageBoxes : public MessageBoxService {
   ApplicationWindow& application_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-namespace quendrix {
+#include "ui/Timer.h"
+
+namespace quendrix::linuxqt {
 
 bool QtTimers::Arm(Timer& timer, std::uint32_t milliseconds) {
   Disarm(timer);
@@ -26,4 +28,4 @@ void QtTimers::Disarm(Timer& timer) {
   running_.erase(found);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <map>
 
-#include "ui/Timer.h"
+#include "platform/TimerService.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 class QtTimers : public TimerService {
  public:
@@ -18,4 +18,4 @@ class QtTimers : public TimerService {
   std::map<Timer*, QTimer*> running_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -2,7 +2,7 @@
 
 #include "linux/Utf8.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 // 0x80 to 0x9F; the five bytes Windows-1252 leaves undefined keep their
@@ -31,4 +31,4 @@ QString ToQt(const std::string& text) {
 
 std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

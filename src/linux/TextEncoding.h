@@ -7,9 +7,9 @@
 #include <QString>
 #include <string>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -4,7 +4,7 @@
 
 #include "linux/TextEncoding.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 // Without a tray host the program still watches; the user is told once.
@@ -32,4 +32,4 @@ void TrayIconPeer::Modify(const std::string& tip) { icon_.setToolTip(ToQt(tip));
 
 void TrayIconPeer::Remove() { icon_.hide(); }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -6,7 +6,7 @@
 #include "linux/TrayMenu.h"
 #include "ui/TrayIcon.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 class TrayIconPeer : public TrayPeer {
  public:
@@ -23,4 +23,4 @@ class TrayIconPeer : public TrayPeer {
   QSystemTrayIcon icon_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

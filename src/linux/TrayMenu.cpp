@@ -2,7 +2,7 @@
 
 #include "linux/TextEncoding.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 TrayMenu::TrayMenu(const PopupMenu& popup) : popup_(popup) {
   QObject::connect(&menu_, &QMenu::aboutToShow, [this] { Rebuild(); });
@@ -36,4 +36,4 @@ QAction* TrayMenu::ActionFor(MenuItem& item) {
   return action;
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -8,7 +8,7 @@
 
 #include "ui/Menu.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 class TrayMenu {
  public:
@@ -28,4 +28,4 @@ class TrayMenu {
   std::map<MenuItem*, QAction*> actions_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

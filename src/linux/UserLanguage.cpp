@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 constexpr std::uint16_t kGerman = 0x0407;
@@ -23,4 +23,4 @@ std::uint16_t UserLangIdFromEnvironment() {
   return LangIdFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -3,7 +3,7 @@
 // identifier, 0x0407 for German and 0x0409 otherwise.
 #include <cstdint>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 // The locale variables in the order POSIX gives them precedence; null or
 // empty ones are passed over. German when the deciding value begins "de".
@@ -11,4 +11,4 @@ std::uint16_t LangIdFromLocale(const char* lcAll, const char* lcMessages, const 
 
 std::uint16_t UserLangIdFromEnvironment();
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -1,6 +1,6 @@
 #include "linux/Utf8.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -53,4 +53,4 @@ std::size_t Utf8CutLength(std::string_view text, std::size_t maxBytes) {
   return cut;
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 // The length of the well-formed UTF-8 sequence at the start of `text`, or 0
 // when none starts there (stray continuation byte, overlong form, surrogate,
@@ -18,4 +18,4 @@ bool IsValidUtf8(std::string_view text);
 // sequence.
 std::size_t Utf8CutLength(std::string_view text, std::size_t maxBytes);
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

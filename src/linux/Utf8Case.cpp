@@ -4,7 +4,7 @@
 
 #include "linux/Utf8.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 char32_t Decode(const char* bytes, std::size_t length) {
@@ -56,4 +56,4 @@ void Utf8Case::Lower(char* text, std::size_t length) const {
   MapInPlace(text, length, [](char32_t code) { return QChar::toLower(code); });
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

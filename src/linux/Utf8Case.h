@@ -5,7 +5,7 @@
 // are not UTF-8 stay as they are.
 #include "base/TextCase.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 class Utf8Case : public TextCase {
  public:
@@ -15,4 +15,4 @@ class Utf8Case : public TextCase {
   void Lower(char* text, std::size_t length) const override;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

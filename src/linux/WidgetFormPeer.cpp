@@ -1,6 +1,6 @@
 #include "linux/WidgetFormPeer.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 WidgetFormPeer::WidgetFormPeer(std::unique_ptr<QWidget> widget, ApplicationWindow& application)
     : widget_(std::move(widget)), application_(application) {}
@@ -38,4 +38,4 @@ void WidgetFormPeer::EndModal() {
   if (modalLoop_ != nullptr) modalLoop_->exit();
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "linux/ApplicationWindow.h"
-#include "ui/Form.h"
+#include "platform/FormPeer.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 // A top-level widget whose close box, Alt+F4 or close request goes to the
 // form, which decides what closing means.
@@ -54,4 +54,4 @@ class WidgetFormPeer : public FormPeer {
   bool modalEnded_ = false;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -9,7 +9,7 @@
 
 #include "linux/X11Connection.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 struct Tree {
@@ -120,4 +120,4 @@ std::vector<xcb_window_t> FindClientWindows(X11Connection& x) {
   return clients;
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

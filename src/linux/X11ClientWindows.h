@@ -5,7 +5,7 @@
 
 #include <xcb/xcb.h>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 class X11Connection;
 
@@ -17,4 +17,4 @@ class X11Connection;
 // frame.
 std::vector<xcb_window_t> FindClientWindows(X11Connection& x);
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

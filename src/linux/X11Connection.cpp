@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 struct X11Connection::Xlib {
   Display* display = nullptr;
@@ -93,4 +93,4 @@ std::string X11Connection::DecodeText(xcb_atom_t encoding, std::uint8_t format, 
   return text;
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 // A reply of xcb, freed with free().
 template <class Reply>
@@ -69,4 +69,4 @@ class X11Connection {
   std::set<xcb_atom_t> supported_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

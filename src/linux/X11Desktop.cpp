@@ -12,7 +12,7 @@
 #include "linux/X11Connection.h"
 #include "linux/X11Titles.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 constexpr std::uint32_t kIconicState = 3;  // ICCCM WM_STATE / WM_CHANGE_STATE
@@ -216,4 +216,4 @@ void X11Desktop::SetForegroundWindow(WindowHandle window) {
   xcb_flush(x_->Xcb());
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -10,7 +10,7 @@
 
 #include "platform/Desktop.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 class X11Connection;
 
@@ -54,4 +54,4 @@ class X11Desktop : public Desktop {
   Visiting visiting_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

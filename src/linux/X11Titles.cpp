@@ -6,7 +6,7 @@
 
 #include "linux/X11Connection.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 TitleRequest RequestTitle(X11Connection& x, xcb_window_t window) {
   return {xcb_ewmh_get_wm_name(&x.Ewmh(), window), xcb_icccm_get_wm_name(x.Xcb(), window)};
@@ -36,4 +36,4 @@ void DiscardTitle(X11Connection& x, TitleRequest request) {
   xcb_discard_reply(x.Xcb(), request.wmName.sequence);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

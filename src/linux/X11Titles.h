@@ -6,7 +6,7 @@
 
 #include <xcb/xcb.h>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 class X11Connection;
 
@@ -22,4 +22,4 @@ std::string TakeTitle(X11Connection& x, TitleRequest request);
 // For a request whose answer is no longer wanted.
 void DiscardTitle(X11Connection& x, TitleRequest request);
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -11,6 +11,6 @@ int main(int argc, char* argv[]) {
   const QStringList qtArguments = QCoreApplication::arguments();
   std::vector<std::string> arguments;
   for (qsizetype i = 1; i < qtArguments.size(); ++i) arguments.push_back(qtArguments[i].toStdString());
-  quendrix::LinuxPlatform platform(std::move(arguments));
+  quendrix::linuxqt::LinuxPlatform platform(std::move(arguments));
   return quendrix::RunProgram(platform);
 }

@@ -1,7 +1,7 @@
 #include "shell/Module.h"
 
 #include "dialog/TQuendrixp.h"
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 #include "shell/Tmx1.h"
 
 namespace quendrix {

@@ -3,8 +3,8 @@
 // start (main form, dialog), the message loop, and shutdown.
 #include <memory>
 
+#include "platform/Platform.h"
 #include "shell/Module.h"
-#include "shell/Platform.h"
 
 namespace quendrix {
 

@@ -2,9 +2,9 @@
 
 #include "config/Configuration.h"
 #include "dialog/TQuendrixp.h"
+#include "platform/Platform.h"
 #include "shell/InfoText.h"
 #include "shell/Module.h"
-#include "shell/Platform.h"
 
 namespace quendrix {
 namespace {

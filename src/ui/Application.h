@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Desktop.h"
-#include "ui/MessageBox.h"
+#include "platform/MessageBoxService.h"
 
 namespace quendrix {
 

@@ -7,31 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/CheckPeer.h"
+#include "platform/ListPeer.h"
+#include "platform/TextPeer.h"
+
 namespace quendrix {
-
-class TextPeer {
- public:
-  virtual ~TextPeer() = default;
-  virtual std::string GetText() = 0;
-  virtual void SetText(const std::string& text) = 0;
-};
-
-class CheckPeer {
- public:
-  virtual ~CheckPeer() = default;
-  virtual bool GetChecked() = 0;
-  virtual void SetChecked(bool checked) = 0;
-};
-
-class ListPeer {
- public:
-  virtual ~ListPeer() = default;
-  virtual void Insert(int index, const std::string& row) = 0;  // -1 appends
-  virtual void Delete(int index) = 0;
-  virtual void Clear() = 0;
-  virtual int GetItemIndex() = 0;
-  virtual void SetItemIndex(int index) = 0;
-};
 
 // A label, group box or button caption, or an edit's text.
 class TextControl {

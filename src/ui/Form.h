@@ -5,20 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/FormPeer.h"
+
 namespace quendrix {
 
 class Application;
-
-class FormPeer {
- public:
-  virtual ~FormPeer() = default;
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-  // Shows the window and runs a message loop until EndModal is called or the
-  // application is terminated.
-  virtual void RunModal() = 0;
-  virtual void EndModal() = 0;
-};
 
 class Form {
  public:

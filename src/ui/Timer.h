@@ -6,19 +6,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/TimerService.h"
+
 namespace quendrix {
-
-class Timer;
-
-// The system timers behind Timer.
-class TimerService {
- public:
-  virtual ~TimerService() = default;
-  // Starts a fresh periodic count for the timer, replacing any count under
-  // way; false when the system has no timer left.
-  virtual bool Arm(Timer& timer, std::uint32_t milliseconds) = 0;
-  virtual void Disarm(Timer& timer) = 0;
-};
 
 class Timer {
  public:

@@ -4,17 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/TrayPeer.h"
 #include "ui/Menu.h"
 
 namespace quendrix {
-
-class TrayPeer {
- public:
-  virtual ~TrayPeer() = default;
-  virtual void Add(const std::string& tip) = 0;
-  virtual void Modify(const std::string& tip) = 0;
-  virtual void Remove() = 0;
-};
 
 class TrayIcon {
  public:

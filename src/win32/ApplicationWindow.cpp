@@ -4,7 +4,7 @@
 #include "ui/Application.h"
 #include "win32/WindowClass.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 constexpr char kClassName[] = "QuendrixApplication";
@@ -60,4 +60,4 @@ LRESULT CALLBACK ApplicationWindow::Procedure(HWND window, UINT message, WPARAM 
   return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

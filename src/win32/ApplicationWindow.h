@@ -1,7 +1,7 @@
 #pragma once
 #include "win32/WindowContext.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 // The application object's own top-level window, class "QuendrixApplication",
 // titled with the application title: the program's taskbar entry. It has no
@@ -25,4 +25,4 @@ class ApplicationWindow {
   HWND window_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

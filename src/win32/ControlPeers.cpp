@@ -2,7 +2,7 @@
 
 #include "base/Error.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 std::string WindowTextPeer::GetText() {
   std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(control_)) + 1, '\0');
@@ -45,4 +45,4 @@ void ListBoxPeer::SetItemIndex(int index) {
   ::SendMessageA(control_, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -1,9 +1,11 @@
 #pragma once
 // The dialog's controls as native child windows.
-#include "ui/Controls.h"
+#include "platform/CheckPeer.h"
+#include "platform/ListPeer.h"
+#include "platform/TextPeer.h"
 #include "win32/Win32.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 // The window text: an edit's contents, or a label's, group box's or button's caption.
 class WindowTextPeer : public TextPeer {
@@ -51,4 +53,4 @@ class ListBoxPeer : public ListPeer {
   HWND control_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -2,7 +2,7 @@
 
 #include "win32/ResourceIds.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 struct ControlRect {
@@ -59,4 +59,4 @@ void PlaceDialog(HWND dialog, const WindowContext& context) {
   ::SendDlgItemMessageA(dialog, IDC_LISTBOX1, LB_SETITEMHEIGHT, 0, context.Scale(kItemHeight));
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

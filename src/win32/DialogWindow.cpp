@@ -7,7 +7,7 @@
 #include "win32/DialogLayout.h"
 #include "win32/ResourceIds.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 void BindText(TextControl& control, HWND dialog, int id) {
@@ -116,4 +116,4 @@ INT_PTR CALLBACK DialogWindow::Procedure(HWND window, UINT message, WPARAM wPara
   }
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -2,8 +2,10 @@
 #include "win32/WindowFormPeer.h"
 
 namespace quendrix {
-
 class TQuendrixp;
+}  // namespace quendrix
+
+namespace quendrix::win32 {
 
 // The configuration dialog "Quendrix - Parameter" from its template, shown
 // modally by a loop of the program's own. Key presses reach the form's key
@@ -27,4 +29,4 @@ class DialogWindow : public WindowFormPeer {
   bool focusPlaced_ = false;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

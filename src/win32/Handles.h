@@ -7,7 +7,7 @@
 #include "platform/Desktop.h"
 #include "win32/Win32.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 inline WindowHandle ToHandle(HWND window) {
   return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
@@ -17,4 +17,4 @@ inline HWND ToHwnd(WindowHandle handle) {
   return reinterpret_cast<HWND>(static_cast<std::intptr_t>(static_cast<std::int32_t>(handle)));
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -3,7 +3,7 @@
 #include "shell/Tmx1.h"
 #include "win32/WindowClass.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 constexpr char kClassName[] = "QuendrixMainForm";
@@ -43,4 +43,4 @@ LRESULT CALLBACK MainFormWindow::Procedure(HWND window, UINT message, WPARAM wPa
   return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -2,8 +2,10 @@
 #include "win32/WindowFormPeer.h"
 
 namespace quendrix {
-
 class Tmx1;
+}  // namespace quendrix
+
+namespace quendrix::win32 {
 
 // The main form's window, class "QuendrixMainForm": 163 x 27 pixels outside,
 // centred on the screen, owned by the application window. Every way of
@@ -20,4 +22,4 @@ class MainFormWindow : public WindowFormPeer {
   Tmx1& form_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

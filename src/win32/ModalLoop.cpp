@@ -1,6 +1,6 @@
 #include "win32/ModalLoop.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 DisabledWindows::DisabledWindows(HWND modal) : modal_(modal) {
   ::EnumThreadWindows(::GetCurrentThreadId(), DisableOne, reinterpret_cast<LPARAM>(this));
@@ -34,4 +34,4 @@ void RunModalLoop(const std::function<bool()>& done, const std::function<bool(MS
   }
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -4,7 +4,7 @@
 
 #include "win32/Win32.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 // While a modal window runs, the program's other visible windows take no
 // input. The tray icon's window is hidden and so stays usable.
@@ -27,4 +27,4 @@ class DisabledWindows {
 // handled it.
 void RunModalLoop(const std::function<bool()>& done, const std::function<bool(MSG&)>& preTranslate);
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

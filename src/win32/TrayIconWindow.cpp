@@ -6,7 +6,7 @@
 
 #include "win32/WindowClass.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 constexpr char kClassName[] = "QuendrixTrayWindow";
@@ -104,4 +104,4 @@ LRESULT CALLBACK TrayIconWindow::Procedure(HWND window, UINT message, WPARAM wPa
   return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -4,7 +4,7 @@
 #include "ui/TrayIcon.h"
 #include "win32/WindowContext.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 // The notification-area icon and its hidden window, class "QuendrixTrayWindow".
 // The shell reports mouse events on the icon as kTrayCallback with the mouse
@@ -35,4 +35,4 @@ class TrayIconWindow : public TrayPeer {
   bool added_ = false;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -2,7 +2,7 @@
 
 #include "win32/Handles.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 BOOL CALLBACK VisitWindow(HWND window, LPARAM visitor) {
@@ -97,4 +97,4 @@ void Win32Desktop::SetForegroundLockTimeout(std::uint32_t milliseconds) {
                           reinterpret_cast<PVOID>(static_cast<std::uintptr_t>(milliseconds)), SPIF_SENDCHANGE);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

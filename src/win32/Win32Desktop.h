@@ -4,7 +4,7 @@
 
 #include "platform/Desktop.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 // The window-manager calls on user32. A window whose thread does not answer
 // is never waited for: it is shown asynchronously, and its thread's input is
@@ -31,4 +31,4 @@ class Win32Desktop : public Desktop {
   std::set<std::uint32_t> hungThreads_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -2,7 +2,7 @@
 
 #include "win32/Win32.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 class FileHandle {
@@ -85,4 +85,4 @@ bool Win32FileSystem::ReplaceFile(const std::string& path, const std::string& co
   return false;
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/FileSystem.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 class Win32FileSystem : public FileSystem {
  public:
@@ -10,4 +10,4 @@ class Win32FileSystem : public FileSystem {
   bool ReplaceFile(const std::string& path, const std::string& contents) override;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -2,7 +2,7 @@
 
 #include "win32/ModalLoop.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 void Win32MessageBoxes::ShowMessage(const std::string& text, const std::string& caption, MessageKind kind) {
   const UINT icon = kind == MessageKind::Error ? MB_ICONSTOP : MB_ICONINFORMATION;
@@ -14,4 +14,4 @@ void Win32MessageBoxes::ShowMessage(const std::string& text, const std::string& 
   context_.FormHidden();
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -1,8 +1,8 @@
 #pragma once
-#include "ui/MessageBox.h"
+#include "platform/MessageBoxService.h"
 #include "win32/WindowContext.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 // MessageBoxA, owned by the application window. While a box is open it counts
 // as a visible form (the taskbar entry shows) and the program's other visible
@@ -16,4 +16,4 @@ class Win32MessageBoxes : public MessageBoxService {
   WindowContext& context_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -9,7 +9,7 @@
 #include "win32/TrayIconWindow.h"
 #include "win32/Win32TextCase.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 Win32Platform::Win32Platform(HINSTANCE instance) : context_(instance), timers_(context_), boxes_(context_) {}
 
@@ -38,4 +38,4 @@ void Win32Platform::RunMessageLoop(Application& application) {
 
 void Win32Platform::ExitProcess(int code) { ::ExitProcess(static_cast<UINT>(code)); }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/Win32Desktop.h"
 #include "win32/Win32FileSystem.h"
@@ -10,7 +10,7 @@
 #include "win32/Win32Timers.h"
 #include "win32/WindowContext.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 class Win32Platform : public Platform {
  public:
@@ -39,4 +39,4 @@ class Win32Platform : public Platform {
   std::unique_ptr<ApplicationWindow> applicationWindow_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -5,7 +5,7 @@
 #include "base/CommandLine.h"
 #include "win32/Win32.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 InstanceMutex Win32System::CreateInstanceMutex(const std::string& name) {
   const HANDLE mutex = ::CreateMutexA(nullptr, TRUE, name.c_str());
@@ -61,4 +61,4 @@ std::string Win32System::FullPath(const std::string& path) {
   }
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

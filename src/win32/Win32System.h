@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/System.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 class Win32System : public System {
  public:
@@ -14,4 +14,4 @@ class Win32System : public System {
   std::string FullPath(const std::string& path) override;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

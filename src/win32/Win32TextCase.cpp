@@ -2,7 +2,7 @@
 
 #include "win32/Win32.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 TableCase MakeSystemTextCase() {
@@ -26,4 +26,4 @@ const TableCase& SystemTextCase() {
   return instance;
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -1,8 +1,9 @@
 #include "win32/Win32Timers.h"
 
+#include "ui/Timer.h"
 #include "win32/WindowClass.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 constexpr char kClassName[] = "QuendrixTimerWindow";
@@ -60,4 +61,4 @@ LRESULT CALLBACK Win32Timers::Procedure(HWND window, UINT message, WPARAM wParam
   return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -1,10 +1,10 @@
 #pragma once
 #include <map>
 
-#include "ui/Timer.h"
+#include "platform/TimerService.h"
 #include "win32/WindowContext.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 // System timers on a message-only window, class "QuendrixTimerWindow",
 // made at the first arming: each Timer keeps one timer id for its lifetime.
@@ -29,4 +29,4 @@ class Win32Timers : public TimerService {
   UINT_PTR nextId_ = 1;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -10,6 +10,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_STANDARD_CLASSES;
   ::InitCommonControlsEx(&controls);
-  quendrix::Win32Platform platform(instance);
+  quendrix::win32::Win32Platform platform(instance);
   return quendrix::RunProgram(platform);
 }

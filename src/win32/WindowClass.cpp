@@ -1,6 +1,6 @@
 #include "win32/WindowClass.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 void RegisterProgramClass(const WindowContext& context, const char* name, WNDPROC procedure) {
   WNDCLASSEXA existing{};
@@ -18,4 +18,4 @@ void RegisterProgramClass(const WindowContext& context, const char* name, WNDPRO
   ::RegisterClassExA(&windowClass);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

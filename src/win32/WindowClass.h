@@ -1,7 +1,7 @@
 #pragma once
 #include "win32/WindowContext.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 // Registers a window class of the program once per process; later calls with
 // the same name do nothing.
@@ -17,4 +17,4 @@ inline void SetOwner(HWND window, void* owner) {
   ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

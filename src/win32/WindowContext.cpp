@@ -3,7 +3,7 @@
 #include "ui/Application.h"
 #include "win32/ResourceIds.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 int ScreenDpi() {
@@ -46,4 +46,4 @@ void WindowContext::Report(const std::exception& error) {
     ::MessageBoxA(nullptr, error.what(), nullptr, MB_OK | MB_ICONSTOP);
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

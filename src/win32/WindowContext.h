@@ -7,9 +7,11 @@
 #include "win32/Win32.h"
 
 namespace quendrix {
-
 class Application;
 class Tmx1;
+}  // namespace quendrix
+
+namespace quendrix::win32 {
 
 class WindowContext {
  public:
@@ -52,4 +54,4 @@ class WindowContext {
   int visibleForms_ = 0;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -3,7 +3,7 @@
 #include "ui/Application.h"
 #include "win32/ModalLoop.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 WindowFormPeer::~WindowFormPeer() {
   if (shown_) context_.FormHidden();
@@ -34,4 +34,4 @@ void WindowFormPeer::RunModal() {
                [this](MSG& message) { return PreTranslate(message); });
 }
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

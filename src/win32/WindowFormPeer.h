@@ -1,8 +1,8 @@
 #pragma once
-#include "ui/Form.h"
+#include "platform/FormPeer.h"
 #include "win32/WindowContext.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 
 // A form's native top-level window: showing, hiding and the modal showing.
 // The window is destroyed with the peer.
@@ -32,4 +32,4 @@ class WindowFormPeer : public FormPeer {
   bool modalEnded_ = false;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -10,8 +10,8 @@
 
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDesktop.h"
+#include "platform/Platform.h"
 #include "posix/PosixFileSystem.h"
-#include "shell/Platform.h"
 #include "ui/Form.h"
 #include "ui/TrayIcon.h"
 

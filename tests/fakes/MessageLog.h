@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/MessageBox.h"
+#include "platform/MessageBoxService.h"
 
 namespace quendrix {
 

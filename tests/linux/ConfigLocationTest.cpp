@@ -12,7 +12,7 @@
 #include "posix/PosixFileSystem.h"
 #include "ScratchDirectory.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 struct LocationRow {
@@ -83,4 +83,4 @@ TEST(ConfigArguments, TheCoreResolvesTheLinuxPath) {
 }
 
 }  // namespace
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -16,7 +16,7 @@
 #include "dialog/TQuendrixp.h"
 #include "ui/Application.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 class CollectedBoxes : public MessageBoxService {
@@ -277,4 +277,4 @@ TEST(DialogWindow, AWindowSystemCloseEndsTheShowingUnaccepted) {
 }
 
 }  // namespace
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

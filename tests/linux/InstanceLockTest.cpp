@@ -12,7 +12,7 @@
 #include "posix/PosixFileSystem.h"
 #include "ScratchDirectory.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 // Another process that takes the lock and holds it until it is killed.
@@ -122,4 +122,4 @@ TEST(LinuxSystem, TheInstanceMutexIsTheLockFile) {
 }
 
 }  // namespace
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 
 class ScratchDirectory {
  public:
@@ -26,4 +26,4 @@ class ScratchDirectory {
   std::string path_;
 };
 
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

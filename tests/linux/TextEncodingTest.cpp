@@ -4,7 +4,7 @@
 
 #include "linux/Utf8.h"
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 struct ToQtRow {
@@ -70,4 +70,4 @@ TEST(Utf8Cut, NeverEndsInsideASequence) {
 }
 
 }  // namespace
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

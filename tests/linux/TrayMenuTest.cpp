@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 struct Menu {
@@ -85,4 +85,4 @@ TEST(TrayMenu, RebuildingWhileACommandRunsKeepsItsAction) {
 }
 
 }  // namespace
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 struct LocaleRow {
@@ -36,4 +36,4 @@ TEST_P(LocaleRows, GermanWhenTheDecidingVariableBeginsDe) {
 INSTANTIATE_TEST_SUITE_P(Table, LocaleRows, testing::ValuesIn(kRows));
 
 }  // namespace
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

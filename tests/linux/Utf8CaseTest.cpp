@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quendrix {
+namespace quendrix::linuxqt {
 namespace {
 
 struct CaseRow {
@@ -51,4 +51,4 @@ TEST(Utf8Case, MapsOnlyTheGivenLength) {
 }
 
 }  // namespace
-}  // namespace quendrix
+}  // namespace quendrix::linuxqt

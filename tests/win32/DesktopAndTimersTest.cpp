@@ -9,7 +9,7 @@
 #include "win32/Win32Desktop.h"
 #include "win32/Win32Timers.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 int closeRequests = 0;
@@ -166,4 +166,4 @@ TEST(Win32TimersTest, TwoTimersFireEachTheirOwnHandler) {
 }
 
 }  // namespace
-}  // namespace quendrix
+}  // namespace quendrix::win32

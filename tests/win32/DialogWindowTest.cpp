@@ -10,7 +10,7 @@
 #include "win32/ResourceIds.h"
 #include "win32/Win32Timers.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 class RecordingBoxes : public MessageBoxService {
@@ -154,4 +154,4 @@ TEST_F(DialogWindowTest, OkButtonTakesTheTimingsAndCloses) {
 }
 
 }  // namespace
-}  // namespace quendrix
+}  // namespace quendrix::win32

@@ -5,7 +5,7 @@
 #include "win32/Win32.h"
 #include "win32/Win32FileSystem.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 class Win32FileSystemTest : public ::testing::Test {
@@ -88,4 +88,4 @@ TEST_F(Win32FileSystemTest, ReadFileTellsMissingFromFailed) {
 }
 
 }  // namespace
-}  // namespace quendrix
+}  // namespace quendrix::win32

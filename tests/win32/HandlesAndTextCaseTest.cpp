@@ -5,7 +5,7 @@
 #include "win32/Handles.h"
 #include "win32/Win32TextCase.h"
 
-namespace quendrix {
+namespace quendrix::win32 {
 namespace {
 
 TEST(HandlesTest, AWindowHandleSurvivesTheTripThroughThirtyTwoBits) {
@@ -36,4 +36,4 @@ TEST(SystemTextCaseTest, LeavesTheZeroByteInPlace) {
 }
 
 }  // namespace
-}  // namespace quendrix
+}  // namespace quendrix::win32

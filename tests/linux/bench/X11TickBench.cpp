@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   while (ManagedCount(display) < before + static_cast<unsigned long>(options.windows) && Clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
-  quendrix::X11Desktop desktop;
+  quendrix::linuxqt::X11Desktop desktop;
   std::vector<double> ms;
   int visited = 0;
   for (int tick = 0; tick < options.ticks; ++tick) {

@@ -4,9 +4,9 @@
 #include "base/TextCase.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include "platform/MessageBoxService.h"
 #include "platform/System.h"
-#include "ui/MessageBox.h"
-#include "ui/Timer.h"
+#include "platform/TimerService.h"
 
 namespace quendrix {
 
