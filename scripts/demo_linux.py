@@ -33,6 +33,10 @@ def main():
         desktop.start([args.quendrix], env=session_env(desktop, str(work), "C.UTF-8"))
         if not wait_for(lambda: desktop.tray_icon() is not None, 15):
             sys.exit("quendrix did not show its tray icon")
+        # The tray icon shows before the configuration is written; on a busy
+        # machine the file can come a little later.
+        if not wait_for(ini.exists, 30):
+            sys.exit(f"quendrix wrote no configuration file at {ini}")
         print(f"quendrix started; it wrote {ini}:")
         print(ini.read_text(encoding="utf-8"))
         window = TestWindow(desktop, args.window, str(work / "windows"), "advert demo")

@@ -13,7 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e")
 from quendrix import QuendrixApp  # noqa: E402
 from qxwin import TestWindows  # noqa: E402
 from screenshots import take_screenshot  # noqa: E402
-from winedesktop import PrefixTemplate, WineSession, XDisplay  # noqa: E402
+from winedesktop import PrefixTemplate, WineSession, XDisplay, wait_until  # noqa: E402
 
 
 def main():
@@ -34,7 +34,10 @@ def main():
         session = WineSession(template, display, out)
         app = QuendrixApp(session, args.quendrix, out / f"run-{int(time.time())}")
         app.start()
-        time.sleep(3)
+        # The file is written at start, in one step (a temporary file moved
+        # into place); on a busy machine that can take a while.
+        wait_until(app.ini_path.exists, 60, f"the configuration file {app.ini_path}")
+        time.sleep(1)
         take_screenshot(display.name, out / "1-start.png")
         print(f"Quendrix started; it wrote {app.ini_path}:")
         print(app.ini_path.read_text(encoding="cp1252"))
