@@ -11,12 +11,19 @@ struct InstanceLock {
   bool heldElsewhere = false;  // another process holds the lock
 };
 
-// The lock file for an instance name: in $XDG_RUNTIME_DIR when set, else in
-// /tmp with the user id in the name, so users do not lock each other out.
-std::string InstanceLockPath(const std::string& name);
+// The display session the program runs in: $DISPLAY without its screen
+// number, else $WAYLAND_DISPLAY, else empty. One instance runs per user and
+// display, as one runs per logon session on Windows.
+std::string DisplaySessionOfProcess();
 
-// Never waits. When the file cannot be opened the result holds no lock and
-// is not heldElsewhere: the program then starts without the protection.
+// The lock file for an instance name, user and display session. It is always
+// in /tmp, whatever else the environment holds, so that every start of the
+// same user on the same display finds the same file.
+std::string InstanceLockPath(const std::string& name, unsigned userId, const std::string& displaySession);
+
+// Never waits. When the file cannot be opened, or is not a regular file of
+// this user, the result holds no lock and is not heldElsewhere: the program
+// then starts without the protection.
 InstanceLock AcquireInstanceLock(const std::string& path);
 void ReleaseInstanceLock(int descriptor);
 

@@ -88,27 +88,90 @@ TEST(InstanceLock, APlantedLinkIsNotFollowedAndDoesNotLookLikeAnotherInstance) {
   EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere"));
 }
 
-TEST(InstanceLock, LivesInTheRuntimeDirectoryElseInTmpUnderTheUserId) {
-  const char* saved = std::getenv("XDG_RUNTIME_DIR");
-  const std::string savedValue = saved != nullptr ? saved : "";
-  ::setenv("XDG_RUNTIME_DIR", "/run/user/1234", 1);
-  EXPECT_EQ(InstanceLockPath("Quendrix"), "/run/user/1234/Quendrix.lock");
-  ::unsetenv("XDG_RUNTIME_DIR");
-  EXPECT_EQ(InstanceLockPath("Quendrix"), "/tmp/Quendrix-" + std::to_string(::getuid()) + ".lock");
-  if (saved != nullptr) ::setenv("XDG_RUNTIME_DIR", savedValue.c_str(), 1);
+TEST(InstanceLock, AnotherUsersFileIsNotTakenAndDoesNotLookLikeAnotherInstance) {
+  ScratchDirectory dir;
+  const std::string path = dir / "Quendrix.lock";
+  const InstanceLock mine = AcquireInstanceLock(path);
+  ASSERT_GE(mine.descriptor, 0);
+  ReleaseInstanceLock(mine.descriptor);
+  const uid_t other = ::geteuid() == 65534 ? 65533 : 65534;
+  if (::chown(path.c_str(), other, other) != 0) GTEST_SKIP() << "only root can give a file away";
+  const InstanceLock lock = AcquireInstanceLock(path);
+  EXPECT_LT(lock.descriptor, 0);
+  EXPECT_FALSE(lock.heldElsewhere);
 }
 
-TEST(LinuxSystem, TheInstanceMutexIsTheLockFile) {
+// Restores an environment variable when the test ends.
+class SavedVariable {
+ public:
+  explicit SavedVariable(const char* name) : name_(name) {
+    const char* value = std::getenv(name);
+    if (value != nullptr) value_ = value;
+    set_ = value != nullptr;
+  }
+  ~SavedVariable() {
+    if (set_)
+      ::setenv(name_, value_.c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string value_;
+  bool set_ = false;
+};
+
+TEST(InstanceLock, OneFileInTmpPerUserAndDisplay) {
+  EXPECT_EQ(InstanceLockPath("Quendrix", 1234, ":0"), "/tmp/Quendrix-1234-:0.lock");
+  EXPECT_EQ(InstanceLockPath("Quendrix", 1234, "wayland-0"), "/tmp/Quendrix-1234-wayland-0.lock");
+  EXPECT_EQ(InstanceLockPath("Quendrix", 1234, "/tmp/launch/x:0"), "/tmp/Quendrix-1234-_tmp_launch_x:0.lock");
+}
+
+void SetOrUnset(const char* name, const char* value) {
+  if (value != nullptr)
+    ::setenv(name, value, 1);
+  else
+    ::unsetenv(name);
+}
+
+TEST(InstanceLock, TheDisplaySessionIgnoresTheScreenNumberAndFallsBackToWayland) {
+  SavedVariable display("DISPLAY");
+  SavedVariable wayland("WAYLAND_DISPLAY");
+  const struct {
+    const char* display;
+    const char* wayland;
+    std::string session;
+  } cases[] = {
+      {":0", nullptr, ":0"},
+      {":0.1", nullptr, ":0"},
+      {"host.lan:10.0", nullptr, "host.lan:10"},
+      {"host.lan:10", "w-1", "host.lan:10"},
+      {nullptr, "wayland-1", "wayland-1"},
+      {nullptr, nullptr, ""},
+  };
+  for (const auto& c : cases) {
+    SetOrUnset("DISPLAY", c.display);
+    SetOrUnset("WAYLAND_DISPLAY", c.wayland);
+    EXPECT_EQ(DisplaySessionOfProcess(), c.session) << (c.display ? c.display : "(no DISPLAY)");
+  }
+}
+
+// The lock must not depend on the runtime directory: a start with it and a
+// start without it are the same user on the same display.
+TEST(LinuxSystem, TheInstanceMutexHoldsWhetherOrNotTheRuntimeDirectoryIsSet) {
+  SavedVariable runtime("XDG_RUNTIME_DIR");
+  SavedVariable display("DISPLAY");
   ScratchDirectory dir;
-  const char* saved = std::getenv("XDG_RUNTIME_DIR");
-  const std::string savedValue = saved != nullptr ? saved : "";
-  ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+  ::setenv("DISPLAY", (":qx-lock-test-" + std::to_string(::getpid())).c_str(), 1);
   PosixFileSystem files;
   LinuxSystem system({}, files);
 
+  ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
   const InstanceMutex first = system.CreateInstanceMutex("Quendrix");
   EXPECT_FALSE(first.alreadyExists);
   EXPECT_NE(first.handle, 0u);
+  ::unsetenv("XDG_RUNTIME_DIR");
   const InstanceMutex second = system.CreateInstanceMutex("Quendrix");
   EXPECT_TRUE(second.alreadyExists);
   EXPECT_EQ(second.handle, 0u);
@@ -116,9 +179,24 @@ TEST(LinuxSystem, TheInstanceMutexIsTheLockFile) {
   const InstanceMutex third = system.CreateInstanceMutex("Quendrix");
   EXPECT_FALSE(third.alreadyExists);
   system.CloseInstanceMutex(third.handle);
+  std::filesystem::remove(InstanceLockPath("Quendrix", ::geteuid(), DisplaySessionOfProcess()));
+}
 
-  if (saved != nullptr) ::setenv("XDG_RUNTIME_DIR", savedValue.c_str(), 1);
-  else ::unsetenv("XDG_RUNTIME_DIR");
+TEST(LinuxSystem, AnotherDisplayRunsAnInstanceOfItsOwn) {
+  SavedVariable display("DISPLAY");
+  const std::string base = ":qx-lock-test-" + std::to_string(::getpid());
+  PosixFileSystem files;
+  LinuxSystem system({}, files);
+  ::setenv("DISPLAY", (base + "a").c_str(), 1);
+  const InstanceMutex first = system.CreateInstanceMutex("Quendrix");
+  ::setenv("DISPLAY", (base + "b").c_str(), 1);
+  const InstanceMutex other = system.CreateInstanceMutex("Quendrix");
+  EXPECT_FALSE(other.alreadyExists);
+  EXPECT_NE(other.handle, 0u);
+  system.CloseInstanceMutex(first.handle);
+  system.CloseInstanceMutex(other.handle);
+  std::filesystem::remove(InstanceLockPath("Quendrix", ::geteuid(), base + "b"));
+  std::filesystem::remove(InstanceLockPath("Quendrix", ::geteuid(), base + "a"));
 }
 
 }  // namespace
