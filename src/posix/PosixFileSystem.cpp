@@ -23,6 +23,40 @@ bool WriteAll(int fd, const std::string& contents) {
   return true;
 }
 
+// The file a path ends at once symbolic links are followed; a save writes
+// there, so the link stays a link. A dangling link names the file it would
+// create. Relative link targets count from the link's own folder. False for
+// a loop, or a link that cannot be read.
+bool FollowLinks(std::string& path) {
+  constexpr int kMostLinks = 40;  // as the kernel's own limit (ELOOP)
+  for (int i = 0; i < kMostLinks; ++i) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) == target.size()) return false;
+    target.resize(static_cast<std::size_t>(length));
+    const std::size_t slash = path.rfind('/');
+    path = target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+  }
+  return false;
+}
+
+// A file that is there but that this user may not write is reported as not
+// writable, as it is on Windows: the rename would replace it all the same,
+// the folder being writable.
+bool Writable(const std::string& path) {
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// The new file takes the old one's permissions, and its owner and group
+// where this user may give them away (root may; anyone else writes the file
+// as its owner anyway, and keeps their own group when not in the old one).
+void TakeOverPermissions(int fd, const struct stat& old) {
+  ::fchmod(fd, old.st_mode & 07777);
+  (void)!::fchown(fd, old.st_uid, old.st_gid);
+}
+
 }  // namespace
 
 bool PosixFileSystem::FileExists(const std::string& path) {
@@ -52,14 +86,18 @@ ReadResult PosixFileSystem::ReadFile(const std::string& path, std::string& conte
 }
 
 bool PosixFileSystem::ReplaceFile(const std::string& path, const std::string& contents) {
+  std::string target = path;
+  if (!FollowLinks(target)) return false;
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return false;
-  const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const bool exists = ::stat(target.c_str(), &info) == 0;
+  if (exists && (S_ISDIR(info.st_mode) || !Writable(target))) return false;
+  const std::string temporary = target + ".tmp" + std::to_string(::getpid());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
+  if (exists) TakeOverPermissions(fd, info);
   const bool written = WriteAll(fd, contents) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
