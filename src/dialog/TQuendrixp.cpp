@@ -36,7 +36,7 @@ void TQuendrixp::FormCreate() {
   ListBox1.Clear();
   for (int i = 0; i < context.OpCodes.Count(); ++i) ListBox1.Add(context.Titles[i]);
   ListBox1.SetItemIndex(0);
-  ShowEntry(*this, 0);
+  ShowFirstEntry();
 }
 
 // The form's own caption is the same in every language.
@@ -89,24 +89,36 @@ void TQuendrixp::Button1Click() {
   context.Titles.Insert(at, title);
 }
 
-// With no row selected the list ignores the deletion and OpCodes rejects it,
-// so nothing changes.
+// With no row selected there is nothing to delete.
 void TQuendrixp::Button2Click() {
   const int selected = ListBox1.ItemIndex();
+  if (selected < 0) return;
   ListBox1.Delete(selected);
   context.OpCodes.Delete(selected);
   context.Titles.Delete(selected);
 }
 
-void TQuendrixp::ListBox1Click() { ShowEntry(*this, ListBox1.ItemIndex()); }
+void TQuendrixp::ListBox1Click() { ShowSelectedEntry(); }
 
-void TQuendrixp::ListBox1DblClick() { ShowEntry(*this, ListBox1.ItemIndex()); }
+void TQuendrixp::ListBox1DblClick() { ShowSelectedEntry(); }
 
-void TQuendrixp::ListBox1KeyDown(int) { ShowEntry(*this, ListBox1.ItemIndex()); }
+void TQuendrixp::ListBox1KeyDown(int) { ShowSelectedEntry(); }
 
 void TQuendrixp::FormShow() {
   SyncList();
-  ShowEntry(*this, 0);
+  ShowFirstEntry();
+}
+
+// Without entries there is nothing to show, and nothing wrong.
+void TQuendrixp::ShowFirstEntry() {
+  if (context.OpCodes.Count() > 0) ShowEntry(*this, 0);
+}
+
+// With no row selected (an empty list, or right after a deletion) the
+// controls keep what they show.
+void TQuendrixp::ShowSelectedEntry() {
+  const int selected = ListBox1.ItemIndex();
+  if (selected >= 0) ShowEntry(*this, selected);
 }
 
 void TQuendrixp::FormKeyDown(int key) {
@@ -122,9 +134,30 @@ void TQuendrixp::SyncList() {
 }
 
 void TQuendrixp::ShowDialog() {
+  const Settings before = CurrentSettings();
   const unsigned answersBefore = answers_;
   ShowModal();
   if (answers_ == answersBefore) context.DialogAccepted = false;
+  if (!context.DialogAccepted) Restore(before);
+}
+
+TQuendrixp::Settings TQuendrixp::CurrentSettings() const {
+  return {context.OpCodes.Items(), context.Titles.Items(), context.Timer1.Interval(), context.StartDelay};
+}
+
+// The entry lists change only where they differ, so that the watcher keeps
+// what it derived from them when nothing was edited.
+void TQuendrixp::Restore(const Settings& settings) {
+  const auto restore = [](StringList& list, const std::vector<std::string>& items) {
+    if (list.Items() == items) return;
+    list.Clear();
+    for (const std::string& item : items) list.Add(item);
+  };
+  restore(context.OpCodes, settings.opCodes);
+  restore(context.Titles, settings.titles);
+  context.Timer1.SetInterval(settings.checkRate);
+  context.StartDelay = settings.startDelay;
+  SyncList();
 }
 
 void ShowEntry(TQuendrixp& dialog, int index) {

@@ -4,6 +4,8 @@
 // shared entry lists directly.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/StringList.h"
 #include "ui/Controls.h"
@@ -63,7 +65,9 @@ class TQuendrixp : public Form {
   // The Configuration command's modal showing. Raises the library's error
   // when the dialog is already shown. A showing that ends other than through
   // OK, Cancel or Escape (a close from the window system, the application's
-  // termination) leaves DialogAccepted false.
+  // termination) leaves DialogAccepted false. A showing not accepted leaves
+  // the entries and both timings as they were before it: what was added or
+  // deleted in it is undone.
   void ShowDialog();
 
   // The form's key preview: the peer raises it with the key code before the
@@ -73,8 +77,20 @@ class TQuendrixp : public Form {
   DialogContext context;
 
  private:
+  // What a showing that is not accepted puts back.
+  struct Settings {
+    std::vector<std::string> opCodes;
+    std::vector<std::string> titles;
+    std::uint32_t checkRate;
+    std::int32_t startDelay;
+  };
+  Settings CurrentSettings() const;
+  void Restore(const Settings& settings);
+
   void LocalizeCaptions();
   void CloseWithAnswer(bool accepted);
+  void ShowFirstEntry();
+  void ShowSelectedEntry();
 
   unsigned answers_ = 0;  // closes through OK, Cancel or Escape
 };

@@ -204,11 +204,10 @@ TEST(DialogWindow, AddAndDeleteThroughTheWidgetsKeepListAndEntriesInStep) {
   EXPECT_EQ(qt.Find<QListWidget>("ListBox1")->currentRow(), -1);
   EXPECT_EQ(qt.Find<QLineEdit>("Edit1")->text(), "B");  // still what was shown
 
-  qt.Click("Button2");  // nothing selected: the list error, nothing changes
+  qt.Click("Button2");  // nothing selected: nothing to delete, nothing to report
   EXPECT_EQ(qt.titles.Count(), 3);
   EXPECT_EQ(qt.ListRows().size(), 3);
-  ASSERT_EQ(qt.boxes.texts.size(), 1u);
-  EXPECT_NE(qt.boxes.texts[0].find("(-1)"), std::string::npos);
+  EXPECT_TRUE(qt.boxes.texts.empty());
 }
 
 TEST(DialogWindow, ArrowKeysInTheListShowTheEntryOfTheNewRow) {

@@ -157,22 +157,32 @@ TEST_F(DialogTest, CreationFillsTimingsListAndFirstEntry) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(DialogTest, CreationWithoutEntriesReportsIndexZeroAndStillFillsTheTimings) {
+// No entries is a valid configuration: nothing is reported, at creation, at a
+// showing, for keys, clicks or Delete in the empty list.
+TEST_F(DialogTest, AnEmptyListIsQuietEverywhere) {
   timer1.SetInterval(250);
   startDelay = 7;
-  const TQuendrixp& d = Create();
-  EXPECT_EQ(ErrorTexts(), Rows{ListIndexText(0)});
+  TQuendrixp& d = Create();
   EXPECT_EQ(d.Edit2.Text(), "250");
   EXPECT_EQ(d.Edit3.Text(), "7");
   EXPECT_EQ(d.ListBox1.Count(), 0);
   EXPECT_EQ(d.ListBox1.ItemIndex(), -1);
   EXPECT_EQ(d.Edit1.Text(), "");
 
-  // Every showing without entries reports it again, and the dialog still shows.
-  const ModalScriptPeer::Record& peer = BindScript([] {});
+
+  const ModalScriptPeer::Record& peer = BindScript([&d] {
+    for (int key : {40, 38, 36, 35, 32, 13}) EXPECT_TRUE(d.ListBox1.OnKeyDown(key)) << key;
+    d.ListBox1.OnClick();
+    d.ListBox1.OnDblClick();
+    d.Button2.OnClick();
+    d.OnKeyDown(kEscape);
+  });
   dialog->ShowDialog();
-  EXPECT_EQ(ErrorTexts(), (Rows{ListIndexText(0), ListIndexText(0)}));
   EXPECT_EQ(peer.modalRuns, 1);
+  EXPECT_EQ(peer.endModals, 1);
+  EXPECT_TRUE(ErrorTexts().empty());
+  EXPECT_EQ(d.ListBox1.Count(), 0);
+  EXPECT_EQ(opCodes.Count(), 0);
 }
 
 // ---- showing an entry and adding one from the controls ---------------------
@@ -294,12 +304,12 @@ TEST_F(DialogTest, DeleteRemovesTheSelectedEntryAndLeavesTheControls) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(DialogTest, DeleteWithNoRowSelectedReportsMinusOneAndChangesNothing) {
+TEST_F(DialogTest, DeleteWithNoRowSelectedDoesNothing) {
   SetEntries({{"m", "A"}, {"i", "B"}});
   TQuendrixp& d = Create();
   d.ListBox1.SetItemIndex(-1);
   d.Button2.OnClick();
-  EXPECT_EQ(ErrorTexts(), Rows{ListIndexText(-1)});
+  EXPECT_TRUE(ErrorTexts().empty());
   EXPECT_EQ(d.ListBox1.Rows(), (Rows{"A", "B"}));
   EXPECT_EQ(titles.Items(), (Rows{"A", "B"}));
   EXPECT_EQ(opCodes.Items(), (Rows{"m", "i"}));
@@ -307,7 +317,7 @@ TEST_F(DialogTest, DeleteWithNoRowSelectedReportsMinusOneAndChangesNothing) {
 
 // ---- list events ----------------------------------------------------------------
 
-TEST_F(DialogTest, ListEventsShowTheSelectedEntryOrReportMinusOne) {
+TEST_F(DialogTest, ListEventsShowTheSelectedEntryOrWithNoneSelectedLeaveTheControls) {
   const std::vector<std::pair<const char*, std::function<void(TQuendrixp&)>>> events = {
       {"click", [](TQuendrixp& d) { d.ListBox1.OnClick(); }},
       {"double-click", [](TQuendrixp& d) { d.ListBox1.OnDblClick(); }},
@@ -322,10 +332,10 @@ TEST_F(DialogTest, ListEventsShowTheSelectedEntryOrReportMinusOne) {
     EXPECT_EQ(Boxes(), "xp") << name;
 
     d.ListBox1.SetItemIndex(-1);
-    boxes.shown.clear();
     raise(d);
-    EXPECT_EQ(ErrorTexts(), Rows{ListIndexText(-1)}) << name;
+    EXPECT_TRUE(ErrorTexts().empty()) << name;
     EXPECT_EQ(d.Edit1.Text(), "B") << name;
+    EXPECT_EQ(Boxes(), "xp") << name;
   }
 }
 
@@ -379,8 +389,8 @@ TEST_F(DialogTest, OkReadsTheStartDelayOrTakes15) {
   }
 }
 
-TEST_F(DialogTest, CancelKeepsAddedEntriesButNotTheTimings) {
-  SetEntries({{"m", "A"}});
+TEST_F(DialogTest, CancelUndoesTheShowingsAddsAndDeletesAndKeepsTheTimings) {
+  SetEntries({{"m", "A"}, {"x", "Z"}});
   timer1.SetInterval(1000);
   startDelay = 10;
   TQuendrixp& d = Create();
@@ -388,13 +398,17 @@ TEST_F(DialogTest, CancelKeepsAddedEntriesButNotTheTimings) {
   BindScript([&d] {
     d.Edit1.SetText("B");
     d.Button1.OnClick();
+    d.ListBox1.SetItemIndex(2);
+    d.Button2.OnClick();
     d.Edit2.SetText("50");
     d.Edit3.SetText("3");
     d.Button4.OnClick();
   });
   d.ShowDialog();
   EXPECT_FALSE(dialogAccepted);
-  EXPECT_EQ(titles.Items(), (Rows{"B", "A"}));
+  EXPECT_EQ(titles.Items(), (Rows{"A", "Z"}));
+  EXPECT_EQ(opCodes.Items(), (Rows{"m", "x"}));
+  EXPECT_EQ(d.ListBox1.Rows(), (Rows{"A", "Z"}));
   EXPECT_EQ(timer1.Interval(), 1000u);
   EXPECT_EQ(startDelay, 10);
   EXPECT_EQ(d.Edit2.Text(), "50");  // the next showing shows the changed texts
@@ -416,29 +430,34 @@ TEST_F(DialogTest, OnlyEscapeClosesFromTheKeyboard) {
   EXPECT_FALSE(d.Visible());
 }
 
-TEST_F(DialogTest, EscapeInTheListWithNoRowSelectedReportsMinusOneAndCloses) {
+TEST_F(DialogTest, EscapeInTheListAfterADeleteClosesQuietlyAndUndoesTheDelete) {
   SetEntries({{"m", "A"}, {"i", "B"}});
   TQuendrixp& d = Create();
   dialogAccepted = true;
   const ModalScriptPeer::Record& peer = BindScript([&d] {
-    d.Button2.OnClick();          // no row selected now
-    d.OnKeyDown(kEscape);         // the form sees the key first
+    d.Button2.OnClick();            // no row selected now
+    d.OnKeyDown(kEscape);           // the form sees the key first
     d.ListBox1.OnKeyDown(kEscape);  // then the focused list
   });
   d.ShowDialog();
-  EXPECT_EQ(ErrorTexts(), Rows{ListIndexText(-1)});
+  EXPECT_TRUE(ErrorTexts().empty());
   EXPECT_EQ(peer.endModals, 1);
   EXPECT_FALSE(dialogAccepted);
-  EXPECT_EQ(titles.Items(), Rows{"B"});
+  EXPECT_EQ(titles.Items(), (Rows{"A", "B"}));
 }
 
+// Entries reloaded behind the dialog's back (a second Configuration command
+// while it is open) leave rows that stand for no entry until the next
+// showing; a key on such a row fails, and the list must not act on it.
 TEST_F(DialogTest, FailingListKeyHandlerTellsTheListNotToActOnTheKey) {
-  SetEntries({{"m", "A"}});
+  SetEntries({{"m", "A"}, {"i", "B"}});
   TQuendrixp& d = Create();
   d.ListBox1.SetItemIndex(0);
   EXPECT_TRUE(d.ListBox1.OnKeyDown(40));
-  d.ListBox1.SetItemIndex(-1);
+  d.ListBox1.SetItemIndex(1);
+  SetEntries({{"x", "X"}});
   EXPECT_FALSE(d.ListBox1.OnKeyDown(40));
+  EXPECT_EQ(ErrorTexts(), Rows{ListIndexText(1)});
 }
 
 TEST_F(DialogTest, AddIntoAFullListChangesNeitherTheListNorTheEntries) {
@@ -460,7 +479,8 @@ TEST_F(DialogTest, AddIntoAFullListChangesNeitherTheListNorTheEntries) {
 
 // ---- showing ----------------------------------------------------------------------
 
-TEST_F(DialogTest, HowAShowingEndsDecidesAcceptance) {
+// Only an accepted showing keeps what was added in it.
+TEST_F(DialogTest, HowAShowingEndsDecidesAcceptanceAndWhetherItsEditsStay) {
   struct Case {
     const char* how;
     std::function<void(TQuendrixp&, Application&)> end;
@@ -480,10 +500,16 @@ TEST_F(DialogTest, HowAShowingEndsDecidesAcceptance) {
     dialog = std::make_unique<TQuendrixp>(
         app, DialogContext{opCodes, titles, timer1, startDelay, dialogAccepted, kEnglishUs});
     TQuendrixp& d = *dialog;
-    const ModalScriptPeer::Record& peer = BindScript([&] { c.end(d, app); });
+    SetEntries({{"m", "A"}});
+    const ModalScriptPeer::Record& peer = BindScript([&] {
+      d.Edit1.SetText("new");
+      d.Button1.OnClick();
+      c.end(d, app);
+    });
     dialogAccepted = c.previous;
     d.ShowDialog();
     EXPECT_EQ(dialogAccepted, c.accepted) << c.how;
+    EXPECT_EQ(titles.Items(), c.accepted ? (Rows{"A", "new"}) : Rows{"A"}) << c.how;
     EXPECT_EQ(peer.endModals, c.modalEnds) << c.how;
     EXPECT_FALSE(d.Visible()) << c.how;
     dialog.reset();  // before its application goes

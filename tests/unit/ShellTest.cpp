@@ -160,7 +160,7 @@ TEST_F(ShellTest, ConfigurationAcceptedSavesWhatTheDialogLeftAndRestartsTheCheck
             "[Control]\r\nWait=500\r\nStartWait=7\r\n; kept\r\n[Other]\r\nk=v\r\n\r\n[Common]\r\n1=xp|advert\r\n2=x|calc\r\n");
 }
 
-TEST_F(ShellTest, CancelledEntriesActUntilTheNextReloadButNeverReachTheFile) {
+TEST_F(ShellTest, CancelledEntriesNeitherActNorReachTheFile) {
   StartWith("[Common]\r\n1=m|notes\r\n[Control]\r\nWait=1000\r\nStartWait=1\r\n");
   const std::string before = ReadWholeFile(IniPath());
   desktop.AddWindow(0x600, "calc window");
@@ -176,8 +176,10 @@ TEST_F(ShellTest, CancelledEntriesActUntilTheNextReloadButNeverReachTheFile) {
   form().Parameterladen1.OnClick();
   EXPECT_EQ(ReadWholeFile(IniPath()), before);
   EXPECT_EQ(form().Timer1.Interval(), 1000u);
+  EXPECT_EQ(module().Titles.Items(), (std::vector<std::string>{"notes"}));
   platform.clock.Advance(2000);  // start delay and a tick
-  EXPECT_EQ(desktop.Calls({"PostCloseRequest"}), (std::vector<std::string>{"PostCloseRequest(1536)"}));
+  EXPECT_TRUE(form().Aktiv1.Checked);
+  EXPECT_TRUE(desktop.Calls({"PostCloseRequest"}).empty());
 
   platform.dialog.whileModal = [&] {
     EXPECT_EQ(dialog().ListBox1.Rows(), (std::vector<std::string>{"notes"}));
