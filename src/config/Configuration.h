@@ -30,6 +30,10 @@ struct ConfigContext {
 void LoadConfig(ConfigContext& c, const std::string& path);
 // Writes the entries anew and both timings; other sections and keys stay.
 void SaveConfig(ConfigContext& c, const std::string& path);
+// Whether windows are checked as soon as the platform reports them, besides
+// the tick: [Control] Instant, on unless it is 0. Neither the dialog nor the
+// default file knows the key; a save leaves it as it stands.
+bool ReadInstant(FileSystem& files, const std::string& path);
 // Installs the default entries and start delay in memory and saves them.
 void WriteDefaultConfig(ConfigContext& c, const std::string& path);
 

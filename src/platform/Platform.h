@@ -7,6 +7,7 @@
 #include "platform/MessageBoxService.h"
 #include "platform/System.h"
 #include "platform/TimerService.h"
+#include "platform/WindowEvents.h"
 
 namespace quendrix {
 
@@ -19,6 +20,7 @@ class Platform {
   virtual ~Platform() = default;
   virtual System& Sys() = 0;
   virtual Desktop& Windows() = 0;
+  virtual WindowEvents& Events() = 0;
   virtual FileSystem& Files() = 0;
   virtual TimerService& Timers() = 0;
   virtual MessageBoxService& Boxes() = 0;

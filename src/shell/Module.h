@@ -29,6 +29,7 @@ struct Module {
   StringList OpCodes;
   Watcher watcher;  // holds Handled
   std::int32_t StartDelay = 0;
+  bool Instant = true;  // windows the platform reports are checked at once
   std::string IniPath;
   std::string ToolTipBase;
   WindowHandle AppHandle = 0;

@@ -17,7 +17,8 @@ Tmx1::Tmx1(Module& module)
     : Form(module.application, "Quendrix 1.1"),
       Timer1(module.platform.Timers()),
       starttimer(module.platform.Timers()),
-      module_(module) {
+      module_(module),
+      eventChecks_(module.watcher, module.platform.Events(), module.application, [this] { return EventChecksDue(); }) {
   IsMainForm = true;
   OnClose = [this] { FormClose(); };
   Timer1.OnTimer = application_.Event(this, &Tmx1::Timer1Timer);
@@ -30,6 +31,8 @@ Tmx1::Tmx1(Module& module)
   TI1.Popup = &PopupMenu1;
   TI1.SetToolTip("Quendrix V1.0");
 }
+
+Tmx1::~Tmx1() { module_.platform.Events().Watch(nullptr); }
 
 ConfigContext Tmx1::Config() {
   Module& m = module_;
@@ -47,7 +50,15 @@ void Tmx1::FormCreate() {
   module_.IniPath = ResolveIniPath(module_.platform.Sys());
   ConfigContext config = Config();
   LoadConfig(config, module_.IniPath);
+  WatchWindowEvents();
   Timer1.SetEnabled(true);
+}
+
+bool Tmx1::EventChecksDue() const { return Aktiv1.Checked && Timer1.Enabled() && Timer1.Interval() != 0; }
+
+void Tmx1::WatchWindowEvents() {
+  module_.Instant = ReadInstant(module_.platform.Files(), module_.IniPath);
+  module_.platform.Events().Watch(module_.Instant ? &eventChecks_ : nullptr);
 }
 
 void Tmx1::Timer1Timer() { module_.watcher.Timer1Timer(Aktiv1.Checked, module_.AppHandle, *this); }
@@ -85,6 +96,7 @@ void Tmx1::ReloadConfig() {
   } inStep{module_.Quendrixp.get()};
   ConfigContext config = Config();
   LoadConfig(config, module_.IniPath);
+  WatchWindowEvents();
 }
 
 void Tmx1::starttimerTimer() {

@@ -7,6 +7,7 @@
 #include "ui/Menu.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
+#include "watcher/EventChecks.h"
 
 namespace quendrix {
 
@@ -15,6 +16,7 @@ struct Module;
 class Tmx1 : public Form {
  public:
   explicit Tmx1(Module& module);
+  ~Tmx1() override;
 
   Timer Timer1;
   PopupMenu PopupMenu1;
@@ -41,7 +43,14 @@ class Tmx1 : public Form {
 
  private:
   void ReloadConfig();
+  // Checks of reported windows are due while a tick would act: the Active
+  // state on and the check timer running.
+  bool EventChecksDue() const;
+  // Follows the platform's window events, or stops, as the loaded
+  // configuration says.
+  void WatchWindowEvents();
   Module& module_;
+  EventChecks eventChecks_;
 };
 
 void LocalizeMenu(Module& module);

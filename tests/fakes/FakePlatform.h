@@ -10,6 +10,7 @@
 
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDesktop.h"
+#include "fakes/FakeWindowEvents.h"
 #include "platform/Platform.h"
 #include "posix/PosixFileSystem.h"
 #include "ui/Form.h"
@@ -96,6 +97,7 @@ class FakePlatform : public Platform {
 
   System& Sys() override { return system; }
   Desktop& Windows() override { return desktop; }
+  WindowEvents& Events() override { return events; }
   FileSystem& Files() override { return files; }
   TimerService& Timers() override { return clock; }
   MessageBoxService& Boxes() override { return boxes; }
@@ -114,6 +116,7 @@ class FakePlatform : public Platform {
   void UpdateApplicationWindow();
 
   FakeDesktop& desktop;
+  FakeWindowEvents events;
   FakeSystem system;
   PosixFileSystem files;
   FakeClock clock;
