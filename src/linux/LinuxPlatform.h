@@ -12,6 +12,7 @@
 #include "linux/QtTimers.h"
 #include "linux/Utf8Case.h"
 #include "linux/X11Desktop.h"
+#include "linux/X11WindowEvents.h"
 #include "platform/Platform.h"
 #include "posix/PosixFileSystem.h"
 
@@ -24,6 +25,7 @@ class LinuxPlatform : public Platform {
 
   System& Sys() override { return system_; }
   Desktop& Windows() override { return desktop_; }
+  WindowEvents& Events() override { return events_; }
   FileSystem& Files() override { return files_; }
   TimerService& Timers() override { return timers_; }
   MessageBoxService& Boxes() override { return boxes_; }
@@ -41,6 +43,7 @@ class LinuxPlatform : public Platform {
   X11Desktop x11_;
   ApplicationWindow applicationWindow_;
   ProgramDesktop desktop_;
+  X11WindowEvents events_;
   QtTimers timers_;
   QtMessageBoxes boxes_;
   Utf8Case case_;

@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 
 #include <cstring>
+#include <utility>
 
 namespace quendrix::linuxqt {
 
@@ -35,6 +36,7 @@ X11Connection::X11Connection() : xlib_(std::make_unique<Xlib>()) {
 }
 
 X11Connection::~X11Connection() {
+  for (xcb_generic_event_t* event : held_) std::free(event);
   if (xlib_->display == nullptr) return;
   xcb_ewmh_connection_wipe(&ewmh_);
   XCloseDisplay(xlib_->display);
@@ -60,21 +62,40 @@ void X11Connection::RefreshSupported() {
 xcb_timestamp_t X11Connection::ServerTime() {
   xcb_change_property(connection_, XCB_PROP_MODE_APPEND, clockWindow_, clockAtom_, XCB_ATOM_STRING, 8, 0, nullptr);
   xcb_flush(connection_);
-  // Only the clock window selects events, so the wait is short; errors of
-  // earlier requests may come first.
+  // Other events may come first; they are kept for the handler, which must
+  // not run in the middle of an operation.
   while (xcb_generic_event_t* event = xcb_wait_for_event(connection_)) {
     const auto type = event->response_type & 0x7F;
     const auto* property = reinterpret_cast<xcb_property_notify_event_t*>(event);
-    const bool ours = type == XCB_PROPERTY_NOTIFY && property->window == clockWindow_;
-    const xcb_timestamp_t time = ours ? property->time : XCB_CURRENT_TIME;
-    std::free(event);
-    if (ours) return time;
+    if (type == XCB_PROPERTY_NOTIFY && property->window == clockWindow_) {
+      const xcb_timestamp_t time = property->time;
+      std::free(event);
+      return time;
+    }
+    if (handler_) held_.push_back(event);
+    else std::free(event);
   }
   return XCB_CURRENT_TIME;  // the connection broke
 }
 
-void X11Connection::DiscardEvents() {
-  while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) std::free(event);
+void X11Connection::SetEventHandler(std::function<void(const xcb_generic_event_t&)> handler) {
+  handler_ = std::move(handler);
+}
+
+void X11Connection::DispatchEvents() {
+  if (!Open()) return;
+  for (;;) {
+    xcb_generic_event_t* event = nullptr;
+    if (!held_.empty()) {
+      event = held_.front();
+      held_.pop_front();
+    } else {
+      event = xcb_poll_for_event(connection_);
+    }
+    if (event == nullptr) return;
+    if (handler_) handler_(*event);
+    std::free(event);
+  }
 }
 
 std::string X11Connection::DecodeText(xcb_atom_t encoding, std::uint8_t format, const char* value,

@@ -6,6 +6,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,9 +48,13 @@ class X11Connection {
 
   // The server's time now, from a property change on a window of our own.
   xcb_timestamp_t ServerTime();
-  // Drops queued events, in practice the errors of requests on windows that
-  // had gone: nothing here looks at them.
-  void DiscardEvents();
+  // Who takes the events read from the connection; without one they are
+  // dropped (in practice the errors of requests on windows that had gone,
+  // which nothing looks at).
+  void SetEventHandler(std::function<void(const xcb_generic_event_t&)> handler);
+  // Hands every event read so far, and every one waiting on the socket, to
+  // the handler. Called only where the handler may send requests of its own.
+  void DispatchEvents();
 
   // A WM_NAME-style text property in any encoding, as UTF-8.
   std::string DecodeText(xcb_atom_t encoding, std::uint8_t format, const char* value, std::uint32_t length);
@@ -67,6 +73,8 @@ class X11Connection {
   xcb_atom_t wmDeleteWindow_ = 0;
   xcb_atom_t clockAtom_ = 0;
   std::set<xcb_atom_t> supported_;
+  std::function<void(const xcb_generic_event_t&)> handler_;
+  std::deque<xcb_generic_event_t*> held_;  // read while waiting for the clock
 };
 
 }  // namespace quendrix::linuxqt

@@ -46,7 +46,7 @@ bool X11Desktop::Connected() const { return x_->Open(); }
 // with its title ready: GetWindowText answers from it.
 void X11Desktop::EnumWindows(WindowVisitor& visitor) {
   if (!x_->Open()) return;
-  x_->DiscardEvents();
+  x_->DispatchEvents();
   x_->RefreshSupported();
   const std::vector<xcb_window_t> clients = FindClientWindows(*x_);
   std::vector<TitleRequest> titles;

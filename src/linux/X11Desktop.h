@@ -20,6 +20,8 @@ class X11Desktop : public Desktop {
   ~X11Desktop() override;
 
   bool Connected() const;
+  // The connection, shared with the window events.
+  X11Connection& Connection() { return *x_; }
 
   void EnumWindows(WindowVisitor& visitor) override;
   void GetWindowText(WindowHandle window, char* buffer, int maxCount) override;

@@ -4,11 +4,19 @@
 // and its WM_STATE and _NET_WM_STATE.
 //
 //   qx_testwindow --title TITLE --log FILE [--unmapped] [--iconic] [--ignore-close]
+//                 [--retitle MS NEW_TITLE] [--retitle-every MS]
+//
+// --retitle sets NEW_TITLE MS milliseconds after mapping and logs "retitled";
+// --retitle-every changes the title every MS milliseconds, between TITLE and
+// TITLE with " *" appended, without logging.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <poll.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -21,6 +29,9 @@ struct Options {
   bool unmapped = false;
   bool iconic = false;
   bool ignoreClose = false;
+  int retitleMs = -1;
+  std::string newTitle;
+  int retitleEveryMs = -1;
 };
 
 Options Parse(int argc, char** argv) {
@@ -32,6 +43,10 @@ Options Parse(int argc, char** argv) {
     else if (arg == "--unmapped") options.unmapped = true;
     else if (arg == "--iconic") options.iconic = true;
     else if (arg == "--ignore-close") options.ignoreClose = true;
+    else if (arg == "--retitle" && i + 2 < argc) {
+      options.retitleMs = std::atoi(argv[++i]);
+      options.newTitle = argv[++i];
+    } else if (arg == "--retitle-every" && i + 1 < argc) options.retitleEveryMs = std::atoi(argv[++i]);
   }
   return options;
 }
@@ -82,6 +97,26 @@ long WmState(Display* display, Window window, Atom wmState) {
   return state;
 }
 
+void SetTitle(Display* display, Window window, const std::string& title) {
+  XStoreName(display, window, title.c_str());
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                  XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+  XFlush(display);
+}
+
+// Waits for the next event at most until `deadline` (a time of Now()); false
+// when the deadline came first.
+bool WaitForEvent(Display* display, double deadline) {
+  if (XPending(display) > 0) return true;
+  if (deadline < 0) return true;
+  const double left = deadline - Now();
+  if (left <= 0) return false;
+  pollfd fd{ConnectionNumber(display), POLLIN, 0};
+  poll(&fd, 1, static_cast<int>(left * 1000) + 1);
+  return XPending(display) > 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,11 +132,7 @@ int main(int argc, char** argv) {
   const Atom netWmState = XInternAtom(display, "_NET_WM_STATE", False);
   const Atom wmState = XInternAtom(display, "WM_STATE", False);
   XSetWMProtocols(display, window, &wmDelete, 1);
-  XStoreName(display, window, options.title.c_str());
-  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
-                  XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(options.title.data()),
-                  static_cast<int>(options.title.size()));
+  SetTitle(display, window, options.title);
   XClassHint classHint{const_cast<char*>("qx_testwindow"), const_cast<char*>("QxTestWindow")};
   XSetClassHint(display, window, &classHint);
   if (options.iconic) {
@@ -115,11 +146,35 @@ int main(int argc, char** argv) {
   if (!options.unmapped) XMapWindow(display, window);
   XFlush(display);
 
+  double retitleAt = -1;
+  bool retitleArmed = false;
+  double nextChange = -1;
+  bool starred = false;
   for (;;) {
+    const double deadline = retitleAt >= 0 && (nextChange < 0 || retitleAt < nextChange) ? retitleAt : nextChange;
+    if (!WaitForEvent(display, deadline)) {
+      if (deadline == retitleAt) {
+        SetTitle(display, window, options.newTitle);
+        Log(log, "retitled");
+        retitleAt = -1;
+      } else {
+        starred = !starred;
+        SetTitle(display, window, options.title + (starred ? " *" : ""));
+        nextChange += options.retitleEveryMs / 1000.0;
+      }
+      continue;
+    }
     XEvent event;
     XNextEvent(display, &event);
     switch (event.type) {
-      case MapNotify: Log(log, "mapped"); break;
+      case MapNotify:
+        Log(log, "mapped");
+        if (options.retitleMs >= 0 && !retitleArmed) {
+          retitleAt = Now() + options.retitleMs / 1000.0;
+          retitleArmed = true;
+        }
+        if (options.retitleEveryMs > 0 && nextChange < 0) nextChange = Now() + options.retitleEveryMs / 1000.0;
+        break;
       case UnmapNotify: Log(log, "unmapped"); break;
       case FocusIn: Log(log, "focus"); break;
       case PropertyNotify:

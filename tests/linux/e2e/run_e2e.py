@@ -127,12 +127,12 @@ class TestWindow:
         return states[-1][1].split()[1] if states else ""
 
 
-def write_config(path, entries, wait, start_wait):
+def write_config(path, entries, wait, start_wait, control=""):
     with open(path, "w", encoding="utf-8") as ini:
         ini.write("[Common]\n")
         for i, entry in enumerate(entries, 1):
             ini.write("%d=%s\n" % (i, entry))
-        ini.write("[Control]\nWait=%d\nStartWait=%d\n" % (wait, start_wait))
+        ini.write("[Control]\nWait=%d\nStartWait=%d\n%s" % (wait, start_wait, control))
 
 
 def session_env(desktop, work, language):
@@ -223,6 +223,34 @@ def german_dialog(desktop, args, work):
           "closing the main form ends the program with code 0")
 
 
+def instant(desktop, args, work):
+    """With Wait=5000, a window that opens with a matching title and one retitled to match are closed at once;
+    with Instant=0 they wait for the tick. Each window logs its own times."""
+    for on in (True, False):
+        logs = os.path.join(work, "instant-logs-%d" % on)
+        os.makedirs(logs)
+        config = os.path.join(work, "instant-%d.ini" % on)
+        write_config(config, ["x|advert"], wait=5000, start_wait=1, control="" if on else "Instant=0\n")
+        quendrix = desktop.start([args.quendrix, config], env=session_env(desktop, work, "C.UTF-8"))
+        # The first tick, 5 s after the start, hides the main form; the next one is 5 s away.
+        check(wait_for(lambda: desktop.visible_window("Quendrix 1.1") is not None, 10) and
+              wait_for(lambda: desktop.visible_window("Quendrix 1.1") is None, 10), "the first tick came")
+        opened = TestWindow(desktop, args.window, logs, "an advert")
+        retitled = TestWindow(desktop, args.window, logs, "a plain window", "--retitle", "300", "now an advert")
+        check(wait_for(lambda: opened.events("close") and retitled.events("close"), 15),
+              "both windows asked to close (Instant=%d)" % on)
+        if opened.events("close") and retitled.events("close"):
+            after_open = opened.events("close")[0][0] - opened.events("mapped")[0][0]
+            after_retitle = retitled.events("close")[0][0] - retitled.events("retitled")[0][0]
+            what = "%.0f ms after opening, %.0f ms after the retitle" % (1000 * after_open, 1000 * after_retitle)
+            if on:
+                check(after_open < 1.0 and after_retitle < 1.0, "closed long before the next tick: " + what)
+            else:
+                check(after_open > 1.0 and after_retitle > 1.0, "with Instant=0 closed at the tick: " + what)
+        quendrix.terminate()
+        quendrix.wait(10)
+
+
 def figures(desktop, args, work):
     """Idle cost with the default configuration and 50 windows; reaction time to a matching window."""
     logs = os.path.join(work, "fig-logs")
@@ -266,12 +294,12 @@ def main():
     parser.add_argument("--window", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--idle", type=int, default=60)
-    parser.add_argument("--only", help="run one scenario: operations, german_dialog or figures")
+    parser.add_argument("--only", help="run one scenario: operations, german_dialog, instant or figures")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     work = tempfile.mkdtemp(prefix="quendrix-e2e-")
     try:
-        chosen = [s for s in (operations, german_dialog, figures) if not args.only or s.__name__ == args.only]
+        chosen = [s for s in (operations, german_dialog, instant, figures) if not args.only or s.__name__ == args.only]
         for scenario in chosen:
             desktop = Desktop(args.out)
             try:
