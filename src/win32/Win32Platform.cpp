@@ -11,7 +11,8 @@
 
 namespace quendrix::win32 {
 
-Win32Platform::Win32Platform(HINSTANCE instance) : context_(instance), timers_(context_), boxes_(context_) {}
+Win32Platform::Win32Platform(HINSTANCE instance)
+    : context_(instance), events_(context_), timers_(context_), boxes_(context_) {}
 
 const TextCase& Win32Platform::Case() { return SystemTextCase(); }
 

@@ -8,6 +8,7 @@
 #include "win32/Win32MessageBoxes.h"
 #include "win32/Win32System.h"
 #include "win32/Win32Timers.h"
+#include "win32/Win32WindowEvents.h"
 #include "win32/WindowContext.h"
 
 namespace quendrix::win32 {
@@ -18,6 +19,7 @@ class Win32Platform : public Platform {
 
   System& Sys() override { return system_; }
   Desktop& Windows() override { return desktop_; }
+  WindowEvents& Events() override { return events_; }
   FileSystem& Files() override { return files_; }
   TimerService& Timers() override { return timers_; }
   MessageBoxService& Boxes() override { return boxes_; }
@@ -33,6 +35,7 @@ class Win32Platform : public Platform {
   WindowContext context_;
   Win32System system_;
   Win32Desktop desktop_;
+  Win32WindowEvents events_;
   Win32FileSystem files_;
   Win32Timers timers_;
   Win32MessageBoxes boxes_;

@@ -115,16 +115,22 @@ class Event:
 class TestWindows:
     """Windows opened by one qxwin.exe process, kept open for hold_ms."""
 
-    def __init__(self, session, helper_exe, log_path, normal=(), minimized=(), hung=(), hold_ms=120000):
+    def __init__(self, session, helper_exe, log_path, normal=(), minimized=(), hung=(), renamed=(), retitling=(),
+                 hold_ms=120000, retitle_ms=300):
+        """renamed: windows that open under another title and take theirs retitle_ms later;
+        retitling: windows that change their title every retitle_ms."""
         self.log_path = Path(log_path)
-        args = ["windows", "--log", log_path, "--hold", hold_ms]
-        for option, titles in (("--normal", normal), ("--minimized", minimized), ("--hung", hung)):
+        args = ["windows", "--log", log_path, "--hold", hold_ms, "--retitle-ms", retitle_ms]
+        for option, titles in (("--normal", normal), ("--minimized", minimized), ("--hung", hung),
+                               ("--renamed", renamed), ("--retitling", retitling)):
             for title in titles:
                 args += [option, title]
-        self.titles = [*normal, *minimized, *hung]
+        self.titles = [*normal, *minimized, *hung, *retitling]
         session.start(helper_exe, *args)
         for title in self.titles:
             self.wait_for(title, "created", timeout=30)
+        for title in renamed:
+            self.wait_for(title, "retitled", timeout=30)
 
     def events(self, title=None, name=None):
         if not self.log_path.exists():

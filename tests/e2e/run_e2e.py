@@ -18,6 +18,7 @@ from qxwin import POPUP_MENU, SW_RESTORE, TRAY_CLASS, VK_DOWN, VK_RETURN, WM_CLO
 from quendrix import MAIN_FORM, TRAY_CALLBACK, TRAY_WINDOW, ini_text, read_ini
 from screenshots import colour_count, take_screenshot
 from test_dialog import ConfigurationDialog, DialogScreenshots  # noqa: F401
+from test_instant import InstantChecks  # noqa: F401
 from test_menu import ActiveCommand, InfoCommand, MenuScreenshots  # noqa: F401
 from winedesktop import assert_holds, wait_until
 

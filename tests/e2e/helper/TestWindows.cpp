@@ -14,11 +14,19 @@ const char* const kClassName = "QxwinTestWindow";
 // which is what makes the system call it hung after a few seconds.
 const UINT kHangNow = WM_APP + 7;
 
-enum class Kind { Normal, Minimized, Hung };
+// Renamed: opens under kPlainTitle and takes its title retitleMs after it
+// was shown. Retitling: changes its title back and forth every retitleMs.
+enum class Kind { Normal, Minimized, Hung, Renamed, Retitling };
+
+const char* const kPlainTitle = "window to be renamed";
+const UINT_PTR kRenameTimer = 1;
+const UINT_PTR kRetitleTimer = 2;
 
 struct WindowRequest {
     Kind kind;
     std::string title;
+    UINT retitleMs = 0;
+    bool starred = false;
 };
 
 struct Shared {
@@ -82,6 +90,18 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         PostQuitMessage(0);
         windowGone();
         return 0;
+    case WM_TIMER:
+        if (auto* request = reinterpret_cast<WindowRequest*>(GetWindowLongPtrA(window, GWLP_USERDATA))) {
+            if (wParam == kRenameTimer) {
+                KillTimer(window, kRenameTimer);
+                SetWindowTextA(window, request->title.c_str());
+                logEvent("retitled", window);
+            } else if (wParam == kRetitleTimer) {
+                request->starred = !request->starred;
+                SetWindowTextA(window, (request->title + (request->starred ? " *" : "")).c_str());
+            }
+        }
+        return 0;
     case kHangNow:
         logEvent("hung", window);
         Sleep(shared->holdMs);
@@ -105,9 +125,10 @@ void registerWindowClass()
 
 // Each window gets a thread and a message loop of its own, so a hung window
 // stops only itself and the others keep answering.
-void runWindow(const WindowRequest& request)
+void runWindow(WindowRequest request)
 {
-    HWND window = CreateWindowExA(0, kClassName, request.title.c_str(), WS_OVERLAPPEDWINDOW,
+    const char* title = request.kind == Kind::Renamed ? kPlainTitle : request.title.c_str();
+    HWND window = CreateWindowExA(0, kClassName, title, WS_OVERLAPPEDWINDOW,
                                   CW_USEDEFAULT, CW_USEDEFAULT, 400, 300,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!window) {
@@ -120,6 +141,12 @@ void runWindow(const WindowRequest& request)
     if (request.kind == Kind::Hung) {
         PostMessageA(window, kHangNow, 0, 0);
     }
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&request));
+    if (request.kind == Kind::Renamed) {
+        SetTimer(window, kRenameTimer, request.retitleMs, nullptr);
+    } else if (request.kind == Kind::Retitling) {
+        SetTimer(window, kRetitleTimer, request.retitleMs, nullptr);
+    }
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
@@ -129,16 +156,19 @@ void runWindow(const WindowRequest& request)
 
 std::vector<WindowRequest> windowSpecs(Arguments& args)
 {
+    const UINT retitleMs = static_cast<UINT>(parseNumber(args.take("--retitle-ms").value_or("300")));
     std::vector<WindowRequest> requests;
     for (const auto& [option, kind] : {std::pair{"--normal", Kind::Normal},
                                        std::pair{"--minimized", Kind::Minimized},
-                                       std::pair{"--hung", Kind::Hung}}) {
+                                       std::pair{"--hung", Kind::Hung},
+                                       std::pair{"--renamed", Kind::Renamed},
+                                       std::pair{"--retitling", Kind::Retitling}}) {
         for (auto& title : args.takeAll(option)) {
-            requests.push_back({kind, std::move(title)});
+            requests.push_back({kind, std::move(title), retitleMs});
         }
     }
     if (requests.empty()) {
-        throw UsageError("windows: give at least one --normal, --minimized or --hung title");
+        throw UsageError("windows: give at least one --normal, --minimized, --hung, --renamed or --retitling title");
     }
     return requests;
 }

@@ -12,7 +12,8 @@
 namespace {
 
 const char* const kUsage =
-    "usage: qxwin windows [--log FILE] [--hold MS] (--normal|--minimized|--hung) TITLE...\n"
+    "usage: qxwin windows [--log FILE] [--hold MS] [--retitle-ms MS]\n"
+    "                     (--normal|--minimized|--hung|--renamed|--retitling) TITLE...\n"
     "       qxwin list|state|gettext|click|items WINDOW\n"
     "       qxwin wait [--timeout MS] [--gone] WINDOW\n"
     "       qxwin post MSG WPARAM LPARAM WINDOW\n"
