@@ -1,14 +1,10 @@
 #include "base/IniDocument.h"
 
+#include <algorithm>
 #include <utility>
-
-#include "base/TextCase.h"
 
 namespace quendrix {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
 
 bool IsComment(std::string_view trimmed) {
   return !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
@@ -40,11 +36,19 @@ IniLine KeyLine(std::string_view key, std::string_view value) {
   return IniLine{std::move(text), std::string(key), key.size() + 1};
 }
 
-bool IsBlank(const IniLine& line) { return TrimIniSpace(line.text).empty(); }
+bool IsBlankLine(const IniLine& line) { return TrimIniSpace(line.text).empty(); }
+
+// The length of the line end at the start of `text`: CR LF, LF or a lone CR.
+std::size_t LineEndLength(std::string_view text) { return text.substr(0, 2) == "\r\n" ? 2 : 1; }
 
 }  // namespace
 
-std::string FoldIniName(std::string_view name) { return Windows1252Case().Lower(std::string(name)); }
+std::string FoldIniName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return folded;
+}
 
 std::string_view TrimIniSpace(std::string_view text) {
   constexpr std::string_view kSpace = " \t\r\n\v\f";
@@ -55,6 +59,8 @@ std::string_view TrimIniSpace(std::string_view text) {
 
 IniSection::IniSection(std::string header, std::string_view name)
     : header_(std::move(header)), foldedName_(FoldIniName(name)) {}
+
+bool IniSection::IsBlank() const { return std::all_of(lines_.begin(), lines_.end(), IsBlankLine); }
 
 const IniLine* IniSection::FindKey(std::string_view key) const {
   const auto found = firstLineOfKey_.find(FoldIniName(key));
@@ -70,29 +76,77 @@ void IniSection::Append(IniLine line) {
 }
 
 void IniSection::SetKey(std::string_view key, std::string_view value) {
-  const auto [found, added] = firstLineOfKey_.try_emplace(FoldIniName(key), keysEnd_);
+  const auto [found, added] = firstLineOfKey_.try_emplace(FoldIniName(key), NewKeyAt());
   if (!added) {
     IniLine& line = lines_[found->second];
     line = KeyLine(line.key, value);
     return;
   }
-  // Only lines without keys follow keysEnd_, so no other key's index moves.
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(keysEnd_), KeyLine(key, value));
-  ++keysEnd_;
+  // No key line follows the new one, so no other key's index moves.
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(found->second), KeyLine(key, value));
+  keysEnd_ = found->second + 1;
+}
+
+// A name that stands again stays unread: when none of the new keys has its
+// name, an empty key of that name before it (which reads as no value) takes
+// the place of the line that was read.
+void IniSection::ReplaceKeys(const std::vector<IniKey>& keys) {
+  std::vector<IniLine> kept;
+  kept.reserve(lines_.size());
+  std::size_t keysAt = keysEnd_ == 0 ? NewKeyAt() : lines_.size();
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    IniLine& line = lines_[i];
+    if (line.key.empty() || firstLineOfKey_.at(FoldIniName(line.key)) != i)
+      kept.push_back(std::move(line));
+    else
+      keysAt = std::min(keysAt, kept.size());
+  }
+  std::vector<IniLine> block;
+  block.reserve(keys.size());
+  std::unordered_map<std::string, bool> inBlock;
+  for (const IniKey& key : keys) {
+    block.push_back(KeyLine(key.name, key.value));
+    inBlock.emplace(FoldIniName(key.name), true);
+  }
+  for (const IniLine& line : kept)
+    if (!line.key.empty() && inBlock.emplace(FoldIniName(line.key), true).second) block.push_back(KeyLine(line.key, ""));
+  kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(std::min(keysAt, kept.size())),
+              std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
+  lines_ = std::move(kept);
+  IndexKeys();
+}
+
+// After the last key; in a section without keys, after its last line that is
+// not blank, so that a comment heading it stays above and a blank line
+// separating it from the next stays below.
+std::size_t IniSection::NewKeyAt() const {
+  if (keysEnd_ > 0) return keysEnd_;
+  std::size_t at = lines_.size();
+  while (at > 0 && IsBlankLine(lines_[at - 1])) --at;
+  return at;
+}
+
+void IniSection::IndexKeys() {
+  firstLineOfKey_.clear();
+  keysEnd_ = 0;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].key.empty()) continue;
+    firstLineOfKey_.try_emplace(FoldIniName(lines_[i].key), i);
+    keysEnd_ = i + 1;
+  }
 }
 
 IniDocument::IniDocument(std::string_view text) {
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    byteOrderMark_ = true;
-    text.remove_prefix(kByteOrderMark.size());
-  }
   sections_.emplace_back();
+  bool lineEndSeen = false;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    AddLine(line);
+    const std::size_t end = text.find_first_of("\r\n");
+    AddLine(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    const std::size_t endLength = LineEndLength(text.substr(end));
+    if (!lineEndSeen) lineEnd_ = std::string(text.substr(end, endLength));
+    lineEndSeen = true;
+    text.remove_prefix(end + endLength);
   }
   IndexSections();
 }
@@ -105,13 +159,11 @@ void IniDocument::AddLine(std::string_view line) {
     sections_.back().Append(ParseLine(line));
 }
 
-// The mark is kept so that a rewritten file starts the way it did: dropping it
-// would turn a second mark, or a line that follows it, into different text.
 std::string IniDocument::Text() const {
-  std::string text(byteOrderMark_ ? kByteOrderMark : std::string_view{});
+  std::string text;
   for (const IniSection& section : sections_) {
-    if (section.HasHeader()) text.append(section.Header()).append(kLineEnd);
-    for (const IniLine& line : section.Lines()) text.append(line.text).append(kLineEnd);
+    if (section.HasHeader()) text.append(section.Header()).append(lineEnd_);
+    for (const IniLine& line : section.Lines()) text.append(line.text).append(lineEnd_);
   }
   return text;
 }
@@ -123,6 +175,22 @@ const IniSection* IniDocument::FindSection(std::string_view name) const {
 
 void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
   SectionForWriting(section).SetKey(key, value);
+}
+
+void IniDocument::ReplaceKeys(std::string_view name, const std::vector<IniKey>& keys) {
+  const std::string folded = FoldIniName(name);
+  const auto found = firstSection_.find(folded);
+  if (found == firstSection_.end()) {
+    if (!keys.empty()) SectionForWriting(name).ReplaceKeys(keys);
+    return;
+  }
+  const std::size_t index = found->second;
+  sections_[index].ReplaceKeys(keys);
+  const bool another = std::any_of(sections_.begin() + static_cast<std::ptrdiff_t>(index) + 1, sections_.end(),
+                                   [&folded](const IniSection& s) { return s.HasHeader() && s.FoldedName() == folded; });
+  if (!sections_[index].IsBlank() || another) return;
+  sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(index));
+  IndexSections();
 }
 
 IniSection& IniDocument::SectionForWriting(std::string_view name) {
@@ -141,25 +209,8 @@ IniSection& IniDocument::SectionForWriting(std::string_view name) {
 void IniDocument::SeparateNewSection() {
   IniSection& last = sections_.back();
   const bool empty = !last.HasHeader() && last.Lines().empty();
-  const bool endsBlank = !last.Lines().empty() && IsBlank(last.Lines().back());
+  const bool endsBlank = !last.Lines().empty() && IsBlankLine(last.Lines().back());
   if (!empty && !endsBlank) last.Append(IniLine{});
-}
-
-bool IniDocument::EraseSection(std::string_view name) {
-  const std::string folded = FoldIniName(name);
-  if (firstSection_.count(folded) == 0) return false;
-  std::vector<IniSection> kept;
-  for (IniSection& section : sections_) {
-    if (!section.HasHeader() || section.FoldedName() != folded) {
-      kept.push_back(std::move(section));
-      continue;
-    }
-    for (const IniLine& line : section.Lines())
-      if (IsComment(TrimIniSpace(line.text))) kept.back().Append(line);
-  }
-  sections_ = std::move(kept);
-  IndexSections();
-  return true;
 }
 
 void IniDocument::IndexSections() {

@@ -14,6 +14,19 @@ constexpr std::uint16_t kLangGerman = 7;
 constexpr std::int32_t kDefaultCheckRate = 1000;
 constexpr std::int32_t kDefaultStartDelay = 15;
 
+// The title edit takes one line: a pasted line break (CR LF, LF or CR)
+// becomes one blank, as in a single-line edit.
+std::string OneLine(const std::string& text) {
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool crLf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+    line.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
+    if (crLf) ++i;
+  }
+  return line;
+}
+
 }  // namespace
 
 TQuendrixp::TQuendrixp(Application& application, DialogContext dialogContext)
@@ -76,7 +89,7 @@ void TQuendrixp::CloseWithAnswer(bool accepted) {
 // it there anyway, and the entry lists must follow the list.
 void TQuendrixp::Button1Click() {
   const int selected = ListBox1.ItemIndex();
-  const std::string title = Edit1.Text();
+  const std::string title = OneLine(Edit1.Text());
   std::string letters;
   if (CheckBox2.Checked()) letters += 'm';
   if (CheckBox3.Checked()) letters += 'i';

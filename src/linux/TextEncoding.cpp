@@ -1,32 +1,14 @@
 #include "linux/TextEncoding.h"
 
-#include "linux/Utf8.h"
+#include "base/Utf8.h"
+#include "base/Windows1252.h"
 
 namespace quendrix::linuxqt {
-namespace {
-
-// 0x80 to 0x9F; the five bytes Windows-1252 leaves undefined keep their
-// Latin-1 meaning, as Windows' own conversion does.
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString FromWindows1252(const std::string& text) {
-  QString result;
-  result.reserve(static_cast<qsizetype>(text.size()));
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    result.append(QChar(byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char16_t{byte}));
-  }
-  return result;
-}
-
-}  // namespace
 
 QString ToQt(const std::string& text) {
   if (IsValidUtf8(text)) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  return FromWindows1252(text);
+  const std::string utf8 = Windows1252CodePage().ToUtf8(text);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }

@@ -2,7 +2,7 @@
 
 #include <QChar>
 
-#include "linux/Utf8.h"
+#include "base/Utf8.h"
 
 namespace quendrix::linuxqt {
 namespace {

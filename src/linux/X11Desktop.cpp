@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "linux/Utf8.h"
+#include "base/Utf8.h"
 #include "linux/X11ClientWindows.h"
 #include "linux/X11Connection.h"
 #include "linux/X11Titles.h"

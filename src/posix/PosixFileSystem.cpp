@@ -1,11 +1,14 @@
 #include "posix/PosixFileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+
+#include "base/TemporaryFileName.h"
 
 namespace quendrix {
 namespace {
@@ -57,6 +60,22 @@ void TakeOverPermissions(int fd, const struct stat& old) {
   (void)!::fchown(fd, old.st_uid, old.st_gid);
 }
 
+// Only this file's own temporary names are touched; a name that cannot be
+// removed stays, and the save goes on without it.
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+  DIR* const directory = ::opendir(folder.c_str());
+  if (directory == nullptr) return;
+  while (const dirent* entry = ::readdir(directory)) {
+    const std::string_view name = entry->d_name;
+    if (name.substr(0, fileName.size()) == fileName && IsTemporarySuffix(name.substr(fileName.size())))
+      ::unlinkat(::dirfd(directory), entry->d_name, 0);
+  }
+  ::closedir(directory);
+}
+
 }  // namespace
 
 bool PosixFileSystem::FileExists(const std::string& path) {
@@ -91,7 +110,8 @@ bool PosixFileSystem::ReplaceFile(const std::string& path, const std::string& co
   struct stat info {};
   const bool exists = ::stat(target.c_str(), &info) == 0;
   if (exists && (S_ISDIR(info.st_mode) || !Writable(target))) return false;
-  const std::string temporary = target + ".tmp" + std::to_string(::getpid());
+  RemoveStaleTemporaries(target);
+  const std::string temporary = TemporaryFileName(target, static_cast<std::uint32_t>(::getpid()));
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   if (exists) TakeOverPermissions(fd, info);
@@ -103,5 +123,7 @@ bool PosixFileSystem::ReplaceFile(const std::string& path, const std::string& co
   }
   return true;
 }
+
+const CodePage* PosixFileSystem::AnsiCodePage() { return nullptr; }
 
 }  // namespace quendrix

@@ -1,6 +1,8 @@
 #include "win32/Win32FileSystem.h"
 
+#include "base/TemporaryFileName.h"
 #include "win32/Win32.h"
+#include "win32/Win32CodePage.h"
 
 namespace quendrix::win32 {
 namespace {
@@ -44,7 +46,34 @@ bool WriteTemporary(const std::string& temporary, const std::string& contents) {
   return file.Close() && written;
 }
 
+bool SameFileName(std::string_view a, std::string_view b) {
+  return ::CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()), b.data(),
+                          static_cast<int>(b.size())) == CSTR_EQUAL;
+}
+
+// Only this file's own temporary names are touched; a file that cannot be
+// removed (another save has it open) stays, and the save goes on.
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::size_t separator = path.find_last_of("\\/:");
+  const std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+  const std::string fileName = path.substr(folder.size());
+  WIN32_FIND_DATAA found{};
+  const HANDLE search = ::FindFirstFileA((path + ".tmp*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string_view name = found.cFileName;
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && name.size() > fileName.size() &&
+        SameFileName(name.substr(0, fileName.size()), fileName) && IsTemporarySuffix(name.substr(fileName.size())))
+      ::DeleteFileA((folder + found.cFileName).c_str());
+  } while (::FindNextFileA(search, &found));
+  ::FindClose(search);
+}
+
 }  // namespace
+
+Win32FileSystem::Win32FileSystem() : ansi_(SystemAnsiCodePage()) {}
+
+const CodePage* Win32FileSystem::AnsiCodePage() { return ansi_; }
 
 bool Win32FileSystem::FileExists(const std::string& path) {
   WIN32_FIND_DATAA found{};
@@ -77,7 +106,8 @@ ReadResult Win32FileSystem::ReadFile(const std::string& path, std::string& conte
 // The old file stays whole until the move: a save that fails or is cut off
 // leaves it as it was.
 bool Win32FileSystem::ReplaceFile(const std::string& path, const std::string& contents) {
-  const std::string temporary = path + ".tmp" + std::to_string(::GetCurrentProcessId());
+  RemoveStaleTemporaries(path);
+  const std::string temporary = TemporaryFileName(path, ::GetCurrentProcessId());
   if (WriteTemporary(temporary, contents) &&
       ::MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return true;

@@ -5,9 +5,15 @@ namespace quendrix::win32 {
 
 class Win32FileSystem : public FileSystem {
  public:
+  Win32FileSystem();
   bool FileExists(const std::string& path) override;
   ReadResult ReadFile(const std::string& path, std::string& contents) override;
   bool ReplaceFile(const std::string& path, const std::string& contents) override;
+  // The system's ANSI code page (GetACP); nullptr when it is UTF-8.
+  const CodePage* AnsiCodePage() override;
+
+ private:
+  const CodePage* ansi_;
 };
 
 }  // namespace quendrix::win32

@@ -1,6 +1,7 @@
 #pragma once
 // Real files, except for the failures a test switches on: a file that exists
-// but cannot be read, and a disk that takes no new file.
+// but cannot be read, and a disk that takes no new file; and the ANSI code
+// page a test gives the system.
 #include "posix/PosixFileSystem.h"
 
 namespace quendrix {
@@ -15,9 +16,11 @@ class FailingFileSystem : public PosixFileSystem {
     if (failWrites) return false;
     return PosixFileSystem::ReplaceFile(path, contents);
   }
+  const CodePage* AnsiCodePage() override { return ansiCodePage; }
 
   bool failReads = false;
   bool failWrites = false;
+  const CodePage* ansiCodePage = nullptr;
 };
 
 }  // namespace quendrix

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "linux/Utf8.h"
+#include "base/Utf8.h"
 
 namespace quendrix::linuxqt {
 namespace {

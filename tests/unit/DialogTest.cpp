@@ -277,6 +277,25 @@ TEST_F(DialogTest, AddWithNoRowSelectedAppendsToListAndBothEntryLists) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
+// A title is one line of the file: a pasted line break would start a new line
+// there, and the next load would read it as something else.
+TEST_F(DialogTest, AddTakesAPastedLineBreakAsOneBlank) {
+  const struct {
+    const char* typed;
+    const char* title;
+  } cases[] = {
+    {"one\r\ntwo", "one two"}, {"one\ntwo\rthree", "one two three"}, {"\r\n\r\nx\n", "  x "}, {"\r\r\n", "  "},
+  };
+  for (const auto& c : cases) {
+    SetEntries({});
+    TQuendrixp& d = Create();
+    d.Edit1.SetText(c.typed);
+    d.Button1.OnClick();
+    EXPECT_EQ(d.ListBox1.Rows(), Rows{c.title});
+    EXPECT_EQ(titles.Items(), Rows{c.title});
+  }
+}
+
 TEST_F(DialogTest, AddIntoAnEmptyListMakesTheOnlyEntry) {
   TQuendrixp& d = Create();
   boxes.shown.clear();  // the creation's report for entry 0

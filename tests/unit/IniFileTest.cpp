@@ -100,20 +100,23 @@ TEST_F(IniFileTest, MissingFileGivesDefaults) {
   EXPECT_TRUE(ini.ReadSectionValues("Common").empty());
 }
 
-TEST_F(IniFileTest, SkipsByteOrderMarkAndFoldsWindows1252Names) {
-  Write("\xEF\xBB\xBF[\xC4rger]\r\n\xD6l=1\r\n");
+// Names match without regard to the case of ASCII letters; other letters
+// match as they are spelt.
+TEST_F(IniFileTest, SkipsByteOrderMarkAndFoldsAsciiNames) {
+  Write("\xEF\xBB\xBF[\xC3\x84rger Section]\r\n\xC3\x96l Key=1\r\n");
   const IniFile ini = Open();
-  EXPECT_EQ(ini.ReadString("\xE4rger", "\xF6l", ""), "1");
+  EXPECT_EQ(ini.ReadString("\xC3\x84RGER section", "\xC3\x96L kEY", ""), "1");
+  EXPECT_EQ(ini.ReadString("\xC3\xA4rger Section", "\xC3\x96l Key", "none"), "none");
 }
 
-TEST_F(IniFileTest, CutsValuesTo1023Characters) {
-  const std::string exact(1023, 'a');
+// A value cut at a length would be saved cut: what the user wrote beyond it
+// would be lost.
+TEST_F(IniFileTest, ReadsLongValuesWhole) {
   const std::string longer = std::string(1023, 'b') + "tail";
-  Write("[S]\nexact=" + exact + "\nlonger=" + longer + "\nquoted=\"" + longer + "\"\n");
+  Write("[S]\nlonger=" + longer + "\nquoted=\"" + longer + "\"\n");
   const IniFile ini = Open();
-  EXPECT_EQ(ini.ReadString("S", "exact", ""), exact);
-  EXPECT_EQ(ini.ReadString("S", "longer", ""), longer.substr(0, 1023));
-  EXPECT_EQ(ini.ReadString("S", "quoted", ""), longer.substr(0, 1023));
+  EXPECT_EQ(ini.ReadString("S", "longer", ""), longer);
+  EXPECT_EQ(ini.ReadString("S", "quoted", ""), longer);
 }
 
 TEST_F(IniFileTest, ReadsIntegersWithHexPrefixTurnedIntoDollar) {
@@ -147,47 +150,26 @@ TEST_F(IniFileTest, SectionValuesOfMissingOrKeylessSectionAreEmpty) {
   EXPECT_TRUE(ini.ReadSectionValues("Nowhere").empty());
 }
 
-// The key names are listed through 8192 bytes: each name with a zero byte, and
-// one zero byte at the end. A name that does not fit ends the listing.
-TEST_F(IniFileTest, SectionValuesStopAtTheKeyListLimit) {
-  const struct {
-    std::size_t longNameLength;
-    Lines expectedKeys;
-  } cases[] = {
-      {8186, {"1", "long", "3"}},  // 1 + 2 + 8187 + 2 = 8192 bytes exactly
-      {8187, {"1", "long"}},       // "3" would need the 8193rd byte
-      {8189, {"1"}},               // the long name itself does not fit
-  };
-  for (const auto& c : cases) {
-    const std::string name(c.longNameLength, 'n');
-    Write("[S]\n1=a\n" + name + "=b\n3=c\n");
-    Lines keys;
-    for (const std::string& line : Open().ReadSectionValues("S")) {
-      const std::string key = line.substr(0, line.find('='));
-      keys.push_back(key == name ? "long" : key);
-    }
-    EXPECT_EQ(keys, c.expectedKeys) << "long name of " << c.longNameLength;
-  }
-}
-
-TEST_F(IniFileTest, NumberedKeysFitUpTo1859) {
-  std::string text = "[Common]\r\n";
-  for (int i = 1; i <= 1860; ++i) text += std::to_string(i) + "=v" + std::to_string(i) + "\r\n";
+// Every key is read, however many and however long their names.
+TEST_F(IniFileTest, SectionValuesReadEveryKey) {
+  std::string text = "[Common]\r\n" + std::string(9000, 'n') + "=long name\r\n";
+  for (int i = 1; i <= 100000; ++i) text += std::to_string(i) + "=v" + std::to_string(i) + "\r\n";
   Write(text);
   const Lines lines = Open().ReadSectionValues("Common");
-  ASSERT_EQ(lines.size(), 1859u);
-  EXPECT_EQ(lines.back(), "1859=v1859");
+  ASSERT_EQ(lines.size(), 100001u);
+  EXPECT_EQ(lines.front(), std::string(9000, 'n') + "=long name");
+  EXPECT_EQ(lines.back(), "100000=v100000");
 }
 
 // ---- writing -----------------------------------------------------------------
 
 TEST_F(IniFileTest, WriteCreatesFileAndSection) {
   IniFile ini = Open();
-  ini.WriteString("Control", "Wait", "  kept as given  ");
+  ini.WriteString("Control", "Wait", "kept as given");
   ini.WriteInteger("Control", "Low", -2147483647 - 1);
   ini.WriteInteger("Control", "Zero", 0);
   ini.UpdateFile();
-  EXPECT_EQ(Contents(), "[Control]\r\nWait=  kept as given  \r\nLow=-2147483648\r\nZero=0\r\n");
+  EXPECT_EQ(Contents(), "[Control]\r\nWait=kept as given\r\nLow=-2147483648\r\nZero=0\r\n");
 }
 
 TEST_F(IniFileTest, WriteChangesOnlyWhatItNames) {
@@ -203,7 +185,85 @@ TEST_F(IniFileTest, WriteChangesOnlyWhatItNames) {
   ini.UpdateFile();
   EXPECT_EQ(Contents(), Joined({"; top comment", "[A]", "Key=new", "other=1", "added=3", "", "; end of A", "[B]",
                                 "k=2", "k2=4", "garbage line", "[A]", "Key=in second A", "", "[C]", "c=5"},
-                               "\r\n"));
+                               "\n"));
+}
+
+// Values that reading would change are written in quotation marks and read
+// back as they were given.
+TEST_F(IniFileTest, WrittenValuesReadBackAsGiven) {
+  const struct {
+    const char* value;
+    const char* stored;
+  } cases[] = {
+      {"plain", "plain"},
+      {"XP ", "\"XP \""},
+      {"  both  ", "\"  both  \""},
+      {"\ttab", "\"\ttab\""},
+      {"\"quoted\"", "\"\"quoted\"\""},
+      {"'single'", "\"'single'\""},
+      {"\"open", "\"open"},
+      {"", ""},
+      {"a \"b\" c", "a \"b\" c"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(path);
+    IniFile ini = Open();
+    ini.WriteString("S", "k", c.value);
+    ini.UpdateFile();
+    EXPECT_EQ(Contents(), std::string("[S]\r\nk=") + c.stored + "\r\n") << c.value;
+    EXPECT_EQ(Open().ReadString("S", "k", "<default>"), c.value);
+  }
+}
+
+// A line break or a NUL written raw would change the lines of the file.
+TEST_F(IniFileTest, WritesThatWouldBreakALineRaiseTheWriteError) {
+  const std::string old = "[S]\r\nk=old\r\n";
+  const std::string breaking[] = {"a\r\nb", "a\nb", "a\rb", std::string("a\0b", 3), "\n"};
+  for (const std::string& bad : breaking) {
+    Write(old);
+    IniFile ini = Open();
+    const auto expectRefused = [&](auto write) {
+      try {
+        write();
+        ADD_FAILURE() << "no error";
+      } catch (const Error& e) {
+        EXPECT_EQ(e.what(), CannotWriteMessage(path));
+      }
+    };
+    expectRefused([&] { ini.WriteString("S", "k", bad); });
+    expectRefused([&] { ini.WriteString("S", bad, "v"); });
+    expectRefused([&] { ini.WriteString(bad, "k", "v"); });
+    expectRefused([&] { ini.ReplaceSectionValues("S", {{"1", "fine"}, {"2", bad}}); });
+    ini.UpdateFile();
+    EXPECT_EQ(Contents(), old);
+  }
+}
+
+// The line end the file uses is the one it keeps; a new file takes CR LF.
+TEST_F(IniFileTest, LineEndsOfEveryKindReadAndTheFilesOwnAreWritten) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::string lineEnd;
+  } cases[] = {
+      {"CR LF", "[S]\r\nk=1\r\n; c\r\n", "\r\n"},
+      {"LF", "[S]\nk=1\n; c\n", "\n"},
+      {"CR", "[S]\rk=1\r; c\r", "\r"},
+      {"CR first, then mixed", "[S]\rk=1\n; c\r\n", "\r"},
+      {"no line end at all", "[S]", "\r\n"},
+  };
+  for (const auto& c : cases) {
+    Write(c.text);
+    IniFile ini = Open();
+    EXPECT_EQ(ini.ReadString("S", "k", "<default>"), c.text.size() > 3 ? "1" : "<default>") << c.what;
+    ini.WriteString("S", "added", "2");
+    ini.UpdateFile();
+    const std::string lines = Contents();
+    const std::string expected = c.text.size() > 3 ? "[S]" + c.lineEnd + "k=1" + c.lineEnd + "added=2" + c.lineEnd +
+                                                          "; c" + c.lineEnd
+                                                    : "[S]" + c.lineEnd + "added=2" + c.lineEnd;
+    EXPECT_EQ(lines, expected) << c.what;
+  }
 }
 
 TEST_F(IniFileTest, RewriteKeepsByteOrderMark) {
@@ -211,22 +271,59 @@ TEST_F(IniFileTest, RewriteKeepsByteOrderMark) {
   IniFile ini = Open();
   ini.WriteString("S", "k", "2");
   ini.UpdateFile();
-  EXPECT_EQ(Contents(), "\xEF\xBB\xBF[S]\r\nk=2\r\n");
+  EXPECT_EQ(Contents(), "\xEF\xBB\xBF[S]\nk=2\n");
 }
 
-TEST_F(IniFileTest, EraseRemovesEverySectionOfTheNameButNotItsComments) {
-  Write(Joined({"[Common]", "; about the entries", "1=a", "", "[Control]", "Wait=1", "[COMMON]", "2=b"}, "\r\n"));
+// The keys a read takes give way to the new ones where the first of them
+// stood; a name that stands again, a comment, a line that means nothing and a
+// second section of the name stay as they stand.
+TEST_F(IniFileTest, ReplaceSectionValuesTouchesOnlyTheKeysItReads) {
+  Write(Joined({"[Common]", "; about the entries", "3=a", "x=", "", "3=again", "junk line", "b=c", "[Control]",
+                "Wait=1", "[COMMON]", "2=b"},
+               "\r\n"));
   IniFile ini = Open();
-  ini.EraseSection("common");
-  EXPECT_TRUE(ini.ReadSectionValues("Common").empty());
-  ini.WriteString("Common", "1", "z");
+  ini.ReplaceSectionValues("common", {{"1", "z"}, {"2", " y"}});
+  EXPECT_EQ(ini.ReadSectionValues("Common"), (Lines{"1=z", "2= y"}));
   ini.UpdateFile();
-  EXPECT_EQ(Contents(), Joined({"; about the entries", "[Control]", "Wait=1", "", "[Common]", "1=z"}, "\r\n"));
+  // The empty "3" keeps the second "3" unread, as it was.
+  EXPECT_EQ(Contents(), Joined({"[Common]", "; about the entries", "1=z", "2=\" y\"", "3=", "", "3=again",
+                                "junk line", "[Control]", "Wait=1", "[COMMON]", "2=b"},
+                               "\r\n"));
+  EXPECT_EQ(Open().ReadSectionValues("Common"), (Lines{"1=z", "2= y"}));
 }
 
-TEST_F(IniFileTest, EraseOfMissingSectionWritesNothing) {
+// A section left with nothing but blank lines goes, unless a second one of
+// the name would then be read in its place.
+TEST_F(IniFileTest, ReplaceSectionValuesWithNoneDropsABlankSection) {
+  const struct {
+    Lines before;
+    Lines after;
+  } cases[] = {
+      {{"[Common]", "1=a", "", "[Control]", "Wait=1"}, {"[Control]", "Wait=1"}},
+      {{"[Common]", "; kept", "1=a"}, {"[Common]", "; kept"}},
+      {{"[Common]", "1=a", "[Common]", "1=b"}, {"[Common]", "[Common]", "1=b"}},
+      {{"[Control]", "Wait=1"}, {"[Control]", "Wait=1"}},
+  };
+  for (const auto& c : cases) {
+    Write(Joined(c.before, "\r\n"));
+    IniFile ini = Open();
+    ini.ReplaceSectionValues("Common", {});
+    ini.UpdateFile();
+    EXPECT_EQ(Contents(), Joined(c.after, "\r\n")) << Joined(c.before, "|");
+  }
+}
+
+TEST_F(IniFileTest, ReplaceSectionValuesInAMissingSectionAddsIt) {
+  Write("[Control]\nWait=1\n");
   IniFile ini = Open();
-  ini.EraseSection("Common");
+  ini.ReplaceSectionValues("Common", {{"1", "x|a"}});
+  ini.UpdateFile();
+  EXPECT_EQ(Contents(), "[Control]\nWait=1\n\n[Common]\n1=x|a\n");
+}
+
+TEST_F(IniFileTest, ReplacingNothingInAMissingFileWritesNothing) {
+  IniFile ini = Open();
+  ini.ReplaceSectionValues("Common", {});
   ini.UpdateFile();
   EXPECT_FALSE(files.FileExists(path));
 }
@@ -289,7 +386,7 @@ TEST_F(IniFileTest, LongLinesAndManyKeys) {
   for (int i = 0; i < 100000; ++i) text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
   Write(text);
   IniFile ini = Open();
-  EXPECT_EQ(ini.ReadString("S", "long", ""), longValue.substr(0, 1023));
+  EXPECT_EQ(ini.ReadString("S", "long", ""), longValue);
   EXPECT_EQ(ini.ReadString("S", "K99999", ""), "99999");
   EXPECT_FALSE(ini.ReadSectionValues("S").empty());
   for (int i = 0; i < 100000; ++i) ini.WriteInteger("New", std::to_string(i), i);

@@ -155,9 +155,9 @@ TEST_F(ShellTest, ConfigurationAcceptedSavesWhatTheDialogLeftAndRestartsTheCheck
   EXPECT_TRUE(Errors().empty());
   EXPECT_TRUE(form().Timer1.Enabled());
   EXPECT_EQ(form().Timer1.Interval(), 500u);
-  // The entries' section is written anew, after the others; the rest stays.
+  // The entries take the place of the keys they were read from; the rest stays.
   EXPECT_EQ(ReadWholeFile(IniPath()),
-            "[Control]\r\nWait=500\r\nStartWait=7\r\n; kept\r\n[Other]\r\nk=v\r\n\r\n[Common]\r\n1=xp|advert\r\n2=x|calc\r\n");
+            "[Common]\r\n1=xp|advert\r\n2=x|calc\r\n[Control]\r\nWait=500\r\nStartWait=7\r\n; kept\r\n[Other]\r\nk=v\r\n");
 }
 
 TEST_F(ShellTest, CancelledEntriesNeitherActNorReachTheFile) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "base/Windows1252.h"
 #include "win32/Win32.h"
+#include "win32/Win32CodePage.h"
 #include "win32/Win32FileSystem.h"
 
 namespace quendrix::win32 {
@@ -85,6 +87,37 @@ TEST_F(Win32FileSystemTest, ReadFileTellsMissingFromFailed) {
   EXPECT_EQ(contents, "");
   EXPECT_EQ(files_.ReadFile(Path("nowhere\\q.ini"), contents), ReadResult::Missing);
   EXPECT_EQ(files_.ReadFile(Path("d"), contents), ReadResult::Failed);
+}
+
+// A save cut off before its move leaves its temporary file; the next save
+// removes those of the same file, and nothing else, whatever the case of the
+// name (the file system ignores it).
+TEST_F(Win32FileSystemTest, ReplaceFileRemovesStaleTemporaryFilesOfTheSameFileOnly) {
+  const std::string stale[] = {"q.ini.tmp123", "Q.INI.tmp4294967295"};
+  const std::string others[] = {"q.ini.tmp", "q.ini.tmpx", "q.ini.tmp12.bak", "other.ini.tmp5", "q.ini.tmp12345678901"};
+  for (const std::string& name : stale) ASSERT_TRUE(files_.ReplaceFile(Path(name), "half"));
+  for (const std::string& name : others) ASSERT_TRUE(files_.ReplaceFile(Path(name), "keep"));
+  ASSERT_TRUE(files_.ReplaceFile(Path("q.ini"), "saved"));
+  for (const std::string& name : stale) EXPECT_FALSE(files_.FileExists(Path(name))) << name;
+  for (const std::string& name : others) EXPECT_TRUE(files_.FileExists(Path(name))) << name;
+  EXPECT_EQ(EntriesInDir(), 1 + static_cast<int>(std::size(others)));
+}
+
+TEST(Win32CodePage, SystemCodePageUnderTheTestsIsWindows1252) {
+  ASSERT_EQ(::GetACP(), 1252u);
+  EXPECT_EQ(SystemAnsiCodePage(), &Windows1252CodePage());
+}
+
+// Another ANSI code page through the system's conversion: Cyrillic fits
+// Windows-1251 and comes back as itself; Chinese and Ä do not fit.
+TEST(Win32CodePage, OtherCodePagesConvertThroughTheSystem) {
+  const Win32CodePage cyrillic(1251);
+  const std::string reklama = "\xD1\x80\xD0\xB5\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xBC\xD0\xB0";
+  EXPECT_EQ(cyrillic.ToUtf8("\xF0\xE5\xEA\xEB\xE0\xEC\xE0 ok"), reklama + " ok");
+  EXPECT_EQ(cyrillic.FromUtf8(reklama + " ok"), "\xF0\xE5\xEA\xEB\xE0\xEC\xE0 ok");
+  EXPECT_EQ(cyrillic.FromUtf8("\xE6\x96\xB0"), std::nullopt);
+  EXPECT_EQ(cyrillic.FromUtf8("\xC3\x84"), std::nullopt);
+  EXPECT_EQ(cyrillic.FromUtf8(""), "");
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// UTF-8 without any text library: where a sequence ends, whether a text is
+// UTF-8 at all, where a text may be cut, and the way to and from UTF-16.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quendrix {
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0
+// when none starts there (stray continuation byte, overlong form, surrogate,
+// beyond U+10FFFF, or cut short).
+std::size_t Utf8SequenceLength(std::string_view text);
+
+bool IsValidUtf8(std::string_view text);
+
+// The largest length not above `maxBytes` that does not end inside a
+// sequence.
+std::size_t Utf8CutLength(std::string_view text, std::size_t maxBytes);
+
+// The code point of the well-formed sequence of `length` bytes at the start
+// of `text` (a length Utf8SequenceLength gave).
+char32_t DecodeUtf8Sequence(std::string_view text, std::size_t length);
+
+void AppendUtf8(std::string& text, char32_t codePoint);
+
+// Valid UTF-8 to UTF-16; bytes that are no UTF-8 become U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view text);
+// UTF-16 to UTF-8; a surrogate without its partner becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+}  // namespace quendrix
