@@ -7,6 +7,8 @@ from quendrix import DIALOG, ini_text, read_ini
 from screenshots import colour_count, take_screenshot
 from winedesktop import assert_holds, wait_until
 
+LB_GETCOUNT = 0x018B
+
 # Control ids of the dialog's template.
 LIST, EDIT_TITLE, EDIT_RATE, EDIT_DELAY = 1001, 1003, 1008, 1011
 ADD, DELETE, OK, CANCEL = 1005, 1006, 1007, 1012
@@ -177,3 +179,47 @@ class DialogScreenshots(QuendrixTestCase):
                 path = folder / name
                 take_screenshot(run.display.name, path, tuple(int(v) for v in state["window"].split(",")))
                 self.assertGreater(colour_count(path), 2, f"{path} is blank")
+
+
+class SaveKeepsTheFile(QuendrixTestCase):
+    """OK in the dialog rewrites the file; what the user wrote stays in it."""
+
+    def save_with_an_added_entry(self, original, rows):
+        """Adds "added" before the last row, takes OK; the saved bytes and their sections."""
+        with self.quendrix() as run:
+            run.app.ini_path.write_bytes(original)
+            run.app.start()
+            wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+            run.choose_from_tray_menu(MENU_CONFIGURATION)
+            wait_until(lambda: run.driver.state(**DIALOG), 10, "the configuration dialog")
+            dialog = DialogUser(self, run)
+            # A long list is counted: reading each row from another process takes long under Wine.
+            wait_until(lambda: run.driver.send(LB_GETCOUNT, **control(LIST)) == len(rows), 30,
+                       f"the {len(rows)} rows")
+            if len(rows) < 100:
+                self.assertEqual(dialog.rows(), rows)
+            dialog.select(len(rows) - 1, rows[-1])
+            dialog.type_title("added")
+            dialog.press(ADD)
+            wait_until(lambda: run.driver.send(LB_GETCOUNT, **control(LIST)) == len(rows) + 1, 30,
+                       "the added row")
+            dialog.press(OK)
+            wait_until(lambda: run.app.ini_path.read_bytes() != original, 30, "the save")
+            return run.app.ini_path.read_bytes(), read_ini(run.app.ini_path)
+
+    def test_a_file_with_cr_line_ends_keeps_them_and_all_it_holds(self):
+        lines = ["[Common]", "1=x|first entry", "; my own note", "2=m|second entry", "", "[Other]", "key=value",
+                 "[Control]", f"Wait={NEVER_MS}", f"StartWait={NEVER_S}", ""]
+        saved, _ = self.save_with_an_added_entry("\r".join(lines).encode("cp1252"), ["first entry", "second entry"])
+        self.assertNotIn(b"\n", saved)
+        self.assertEqual(saved.decode("cp1252").split("\r"),
+                         ["[Common]", "1=x|first entry", "2=m|added", "3=m|second entry", "; my own note", "",
+                          "[Other]", "key=value", "[Control]", f"Wait={NEVER_MS}", f"StartWait={NEVER_S}", ""])
+
+    def test_three_thousand_entries_all_survive(self):
+        entries = [("x", f"entry {n}") for n in range(1, 3001)]
+        original = ini_text(entries, wait=NEVER_MS, start_wait=NEVER_S).encode("cp1252")
+        _, sections = self.save_with_an_added_entry(original, [fragment for _, fragment in entries])
+        expected = {str(n): f"x|entry {n}" for n in range(1, 3000)}
+        expected.update({"3000": "x|added", "3001": "x|entry 3000"})
+        self.assertEqual(sections["Common"], expected)
