@@ -37,6 +37,14 @@ bool ReadInstant(FileSystem& files, const std::string& path);
 // Installs the default entries and start delay in memory and saves them.
 void WriteDefaultConfig(ConfigContext& c, const std::string& path);
 
+// The entries of the file at the path, read as LoadConfig reads them, or the
+// default entries when there is no file there. Writes nothing and touches no
+// timer. False when there was no file.
+bool ReadEntries(FileSystem& files, const TextCase& textCase, const std::string& path, StringList& opCodes,
+                 StringList& titles);
+// Section "Control", key "Log": the activity log is wanted unless it is 0.
+bool ActivityLogWanted(FileSystem& files, const std::string& path);
+
 // The configuration file's full path: the first command-line argument, or the
 // program's own path with the extension ".INI".
 std::string ResolveIniPath(System& system);

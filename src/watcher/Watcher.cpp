@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "watcher/Operations.h"
+
 namespace quendrix {
 namespace {
 
@@ -40,6 +42,13 @@ void Watcher::CheckReportedWindow(WindowHandle window) {
   origin_ = CheckOrigin::Tick;
 }
 
+void Watcher::DryRun() {
+  acting_ = false;
+  PruneHandled();
+  desktop_.EnumWindows(*this);
+  acting_ = true;
+}
+
 void Watcher::PruneHandled() {
   handled_.RemoveIf([this](WindowHandle window) { return !desktop_.IsWindow(window); });
 }
@@ -54,11 +63,13 @@ bool Watcher::CheckWindow(WindowHandle window) {
   char* end = title + std::strlen(title);
   while (begin < end && IsBlankOrControl(*begin)) ++begin;
   while (end > begin && IsBlankOrControl(end[-1])) --end;
-  if (begin == end) return true;
+  const std::string_view trimmed(begin, static_cast<std::size_t>(end - begin));
+  if (observer_ != nullptr) observer_->WindowExamined(window, trimmed);
+  if (trimmed.empty()) return true;
 
   RefreshFragments();
-  matcher_.Find(std::string_view(begin, static_cast<std::size_t>(end - begin)), matched_);
-  for (int entry : matched_) ApplyEntry(window, entry);
+  matcher_.Find(trimmed, matched_);
+  for (int entry : matched_) ApplyEntry(window, trimmed, entry);
   return true;
 }
 
@@ -77,21 +88,25 @@ void Watcher::RefreshFragments() {
 
 // Each entry looks Handled up at its own turn, after the additions of the
 // entries before it.
-void Watcher::ApplyEntry(WindowHandle window, int entry) {
+void Watcher::ApplyEntry(WindowHandle window, std::string_view title, int entry) {
   const std::string& letters = opCodes_[entry];
   const bool permanent = letters.find('p') != std::string::npos;
-  if (permanent || !handled_.Contains(window)) ApplyOperations(window, letters);
+  const bool applies = permanent || !handled_.Contains(window);
+  if (applies && acting_) ApplyOperations(window, letters);
   if (!permanent) handled_.Add(window);
+  if (observer_ != nullptr)
+    observer_->EntryMatched({window, title, entry, letters, titles_[entry], applies, origin_});
 }
 
 void Watcher::ApplyOperations(WindowHandle window, const std::string& letters) {
   for (char letter : letters) {
-    switch (letter) {
-      case 'x': desktop_.PostCloseRequest(window); break;
-      case 'f': ForceForeground(window); break;
-      case 'i': desktop_.ShowWindow(window, ShowCommand::Minimize); break;
-      case 'm': desktop_.ShowWindow(window, ShowCommand::Maximize); break;
-      default: break;
+    const auto operation = OperationOf(letter);
+    if (!operation) continue;
+    switch (*operation) {
+      case Operation::Close: desktop_.PostCloseRequest(window); break;
+      case Operation::Front: ForceForeground(window); break;
+      case Operation::Minimize: desktop_.ShowWindow(window, ShowCommand::Minimize); break;
+      case Operation::Maximize: desktop_.ShowWindow(window, ShowCommand::Maximize); break;
     }
   }
 }
