@@ -8,7 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
+#include "dialog/DesignedControls.h"
 #include "dialog/TQuendrixp.h"
 #include "linux/ControlPeers.h"
 #include "linux/KeyCodes.h"
@@ -16,11 +20,6 @@
 
 namespace quendrix::linuxqt {
 namespace {
-
-constexpr int kClientWidth = 490;
-constexpr int kClientHeight = 403;
-constexpr int kDesignedLeft = 274;
-constexpr int kDesignedTop = 200;
 
 // No button is the cancel button: Escape reaches the form's key preview and
 // nothing else, so QDialog's own rejection must do nothing.
@@ -59,54 +58,12 @@ class KeyPreview : public QObject {
 };
 
 template <class Widget>
-Widget* Place(QWidget* parent, const char* name, int left, int top, int width, int height) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(name);
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
-
-template <class Widget>
 void BindText(TextControl& control, Widget* widget) {
   control.Bind(std::make_unique<TextPeerOf<Widget>>(*widget));
 }
 
-void BindCheckBox(CheckBox& control, QCheckBox* box) {
-  BindText(control, box);
-  control.BindCheck(std::make_unique<CheckBoxPeer>(*box));
-}
-
-QPushButton* PlaceButton(QWidget* parent, const char* name, Button& button, int left, int top, int width, int height) {
-  auto* widget = Place<QPushButton>(parent, name, left, top, width, height);
-  BindText(button, widget);
-  QObject::connect(widget, &QPushButton::clicked, [&button] {
-    if (button.OnClick) button.OnClick();
-  });
-  return widget;
-}
-
-QLabel* PlaceLabel(QWidget* parent, const char* name, Label& label, int left, int top, int width, int height,
-                   Qt::Alignment alignment) {
-  auto* widget = Place<QLabel>(parent, name, left, top, width, height);
-  widget->setAlignment(alignment);
-  BindText(label, widget);
-  return widget;
-}
-
-QCheckBox* PlaceCheckBox(QWidget* parent, const char* name, CheckBox& box, int top) {
-  auto* widget = Place<QCheckBox>(parent, name, 8, top, 297, 17);
-  BindCheckBox(box, widget);
-  return widget;
-}
-
-QLineEdit* PlaceEdit(QWidget* parent, const char* name, Edit& edit, int left, int top, int width) {
-  auto* widget = Place<QLineEdit>(parent, name, left, top, width, 21);
-  BindText(edit, widget);
-  return widget;
-}
-
-void ConnectList(TQuendrixp& dialog, QListWidget* list) {
-  ListBox& box = dialog.ListBox1;
+QListWidget* MakeList(ListBox& box, QWidget* parent) {
+  auto* list = new QListWidget(parent);
   box.Bind(std::make_unique<ListWidgetPeer>(*list));
   // The peer blocks the signals while the program changes the list, so a
   // row change here is always the user's.
@@ -116,64 +73,164 @@ void ConnectList(TQuendrixp& dialog, QListWidget* list) {
   QObject::connect(list, &QListWidget::itemDoubleClicked, [&box] {
     if (box.OnDblClick) box.OnDblClick();
   });
+  return list;
 }
 
-// Built in the designed creation order, so later siblings lie above earlier
-// ones (CheckBox1 and Edit1 over GroupBox1's frame).
-std::unique_ptr<QWidget> MakeWidget(TQuendrixp& dialog) {
-  auto window = std::make_unique<DialogWidget>([&dialog] { dialog.Close(); });
-  QWidget* form = window.get();
-  form->setObjectName("Quendrixp");
-  form->setWindowTitle(ToQt(dialog.Caption()));
-  form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  form->setFixedSize(kClientWidth, kClientHeight);
-  form->move(kDesignedLeft, kDesignedTop);
-  // An 8-point sans serif whose widths are those the layout was designed
-  // with; where the family is missing Qt takes the nearest sans serif.
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
-  form->setFont(font);
+QWidget* MakeGroupBox(TextControl& caption, QWidget* parent) {
+  auto* group = new QGroupBox(parent);
+  caption.Bind(std::make_unique<GroupTitlePeer>(*group));
+  return group;
+}
 
-  const Qt::Alignment centredVertically = Qt::AlignLeft | Qt::AlignVCenter;
-  QLabel* label2 = PlaceLabel(form, "Label2", dialog.Label2, 320, 216, 121, 25, centredVertically);
-  QLabel* label3 = PlaceLabel(form, "Label3", dialog.Label3, 320, 240, 121, 21, centredVertically);
-  auto* group = Place<QGroupBox>(form, "GroupBox1", 0, 216, 313, 153);
-  dialog.GroupBox1.Bind(std::make_unique<GroupTitlePeer>(*group));
-  QLabel* label1 = Place<QLabel>(group, "Label1", 8, 104, 190, 13);
-  dialog.Label1.Bind(std::make_unique<AutoSizeLabelPeer>(*label1));
-  QCheckBox* check2 = PlaceCheckBox(group, "CheckBox2", dialog.CheckBox2, 16);
-  QCheckBox* check3 = PlaceCheckBox(group, "CheckBox3", dialog.CheckBox3, 32);
-  QCheckBox* check4 = PlaceCheckBox(group, "CheckBox4", dialog.CheckBox4, 48);
-  QCheckBox* check5 = PlaceCheckBox(group, "CheckBox5", dialog.CheckBox5, 64);
-  auto* list = Place<QListWidget>(form, "ListBox1", 0, 0, 489, 209);
-  ConnectList(dialog, list);
-  QLineEdit* edit1 = PlaceEdit(form, "Edit1", dialog.Edit1, 8, 336, 297);
-  QCheckBox* check1 = PlaceCheckBox(form, "CheckBox1", dialog.CheckBox1, 296);
-  QPushButton* button1 = PlaceButton(form, "Button1", dialog.Button1, 0, 376, 153, 25);
-  QPushButton* button2 = PlaceButton(form, "Button2", dialog.Button2, 160, 376, 153, 25);
-  QPushButton* button3 = PlaceButton(form, "Button3", dialog.Button3, 320, 376, 169, 25);
-  QLineEdit* edit2 = PlaceEdit(form, "Edit2", dialog.Edit2, 440, 216, 49);
-  QLineEdit* edit3 = PlaceEdit(form, "Edit3", dialog.Edit3, 440, 240, 49);
-  QPushButton* button4 = PlaceButton(form, "Button4", dialog.Button4, 320, 344, 169, 25);
+QWidget* MakeCheckBox(CheckBox& box, QWidget* parent) {
+  auto* widget = new QCheckBox(parent);
+  BindText(box, widget);
+  box.BindCheck(std::make_unique<CheckBoxPeer>(*widget));
+  return widget;
+}
 
-  label1->setBuddy(edit1);
-  label2->setBuddy(edit2);
-  label3->setBuddy(edit3);
-  QWidget* tabOrder[] = {list,   check2,  check3,  check4,  check5, edit1, check1,
-                         button1, button2, button3, edit2, edit3, button4};
-  for (std::size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-  return window;
+QWidget* MakeButton(Button& button, QWidget* parent) {
+  auto* widget = new QPushButton(parent);
+  BindText(button, widget);
+  QObject::connect(widget, &QPushButton::clicked, [&button] {
+    if (button.OnClick) button.OnClick();
+  });
+  return widget;
+}
+
+QWidget* MakeLabel(TextControl& caption, const ControlDesign& design, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setAlignment(Qt::AlignLeft | (design.centredVertically ? Qt::AlignVCenter : Qt::AlignTop));
+  if (design.autoSize)
+    caption.Bind(std::make_unique<AutoSizeLabelPeer>(*label));
+  else
+    BindText(caption, label);
+  return label;
+}
+
+QWidget* MakeEdit(TextControl& text, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  BindText(text, edit);
+  return edit;
+}
+
+QWidget* MakeControl(TQuendrixp& dialog, const ControlDesign& design, QWidget* parent) {
+  switch (design.kind) {
+    case ControlKind::ListBox: return MakeList(dialog.ListBox1, parent);
+    case ControlKind::GroupBox: return MakeGroupBox(TextOf(dialog, design.control), parent);
+    case ControlKind::CheckBox: return MakeCheckBox(*CheckBoxOf(dialog, design.control), parent);
+    case ControlKind::Button: return MakeButton(*ButtonOf(dialog, design.control), parent);
+    case ControlKind::Label: return MakeLabel(TextOf(dialog, design.control), design, parent);
+    case ControlKind::Edit: break;
+  }
+  return MakeEdit(TextOf(dialog, design.control), parent);
+}
+
+QRect QRectOf(const LayoutRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
+
+LayoutRect LayoutRectOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+// The frame the window manager puts around the window: known once the window
+// was shown, and until then taken as a caption bar of the style's height.
+QSize FrameOf(const QWidget& window) {
+  const QSize frame = window.frameGeometry().size() - window.size();
+  if (!frame.isEmpty()) return frame;
+  return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+}
+
+// A plainly drawn frame with the caption on its top line, as designed; a
+// style's own may be too faint to see.
+QString GroupFrameStyle(const QFontMetrics& metrics) {
+  return QStringLiteral(
+             "QGroupBox { border: 1px solid palette(dark); margin-top: %1px; }"
+             "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; "
+             "padding: 0 2px; }")
+      .arg(metrics.height() / 2);
+}
+
+constexpr int kSmallestFontPixels = 8;
+
+// Captions that must keep within their designed width; a self-sizing label
+// and the controls the user fills have none.
+bool HasFixedCaption(const ControlDesign& design) {
+  return !design.autoSize && design.kind != ControlKind::ListBox && design.kind != ControlKind::Edit;
 }
 
 }  // namespace
 
 DialogWindow::DialogWindow(TQuendrixp& dialog, ApplicationWindow& application)
-    : WidgetFormPeer(MakeWidget(dialog), application), list_(Widget().findChild<QListWidget*>("ListBox1")) {
+    : WidgetFormPeer(std::make_unique<DialogWidget>([&dialog] { dialog.Close(); }), application) {
+  Build(dialog);
+  LayOut(LayoutScale());
   auto* preview = new KeyPreview(dialog, Widget(), *list_);
   preview->setParent(&Widget());
   Widget().installEventFilter(preview);
   for (QWidget* child : Widget().findChildren<QWidget*>()) child->installEventFilter(preview);
+}
+
+// In the designed creation order, so later siblings lie above earlier ones
+// (CheckBox1 and Edit1 over GroupBox1's frame).
+void DialogWindow::Build(TQuendrixp& dialog) {
+  QWidget& form = Widget();
+  form.setObjectName("Quendrixp");
+  form.setWindowTitle(ToQt(dialog.Caption()));
+  form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  form.move(kDialogForm.client.left, kDialogForm.client.top);
+  const auto widgetOf = [this](DialogControl control) {
+    return std::ranges::find(placed_, control, [](const Placed& placed) { return placed.design->control; })->widget;
+  };
+  for (const ControlDesign& design : DialogControls()) {
+    QWidget* widget = MakeControl(dialog, design, design.parent ? widgetOf(*design.parent) : &form);
+    widget->setObjectName(design.name);
+    placed_.push_back({&design, widget});
+  }
+  for (const Placed& placed : placed_)
+    if (placed.design->focusControl)
+      static_cast<QLabel*>(placed.widget)->setBuddy(widgetOf(*placed.design->focusControl));
+  const std::vector<DialogControl> tabs = TabSequence();
+  for (std::size_t i = 1; i < tabs.size(); ++i) QWidget::setTabOrder(widgetOf(tabs[i - 1]), widgetOf(tabs[i]));
+  list_ = static_cast<QListWidget*>(widgetOf(DialogControl::ListBox1));
+}
+
+void DialogWindow::LayOut(LayoutScale scale) {
+  Widget().setFixedSize(scale(kDialogForm.client.width), scale(kDialogForm.client.height));
+  FitFont(scale);
+  for (const Placed& placed : placed_) {
+    placed.widget->setGeometry(QRectOf(scale(placed.design->rect)));
+    if (placed.design->autoSize) placed.widget->adjustSize();
+    if (placed.design->kind == ControlKind::GroupBox)
+      placed.widget->setStyleSheet(GroupFrameStyle(placed.widget->fontMetrics()));
+  }
+}
+
+// The desktop's font at the largest pixel size, up to the design's, at which
+// every fixed caption fits the width the design gives its control.
+void DialogWindow::FitFont(LayoutScale scale) {
+  QFont font = QApplication::font();
+  for (int pixels = scale.FontPixels(kDialogForm.fontPoints);; --pixels) {
+    font.setPixelSize(pixels);
+    Widget().setFont(font);
+    const bool fits = std::ranges::all_of(placed_, [scale](const Placed& placed) {
+      return !HasFixedCaption(*placed.design) ||
+             placed.widget->minimumSizeHint().width() <= scale(placed.design->rect.width);
+    });
+    if (fits || pixels <= kSmallestFontPixels) return;
+  }
+}
+
+// The screen the dialog stands on gives the room: the dialog shrinks where
+// the design would reach past its available area, and moves into it.
+void DialogWindow::FitScreen() {
+  QWidget& window = Widget();
+  const QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center());
+  if (screen == nullptr) screen = window.screen();
+  const LayoutRect available = LayoutRectOf(screen->availableGeometry());
+  const QSize frame = FrameOf(window);
+  LayOut(FittingScale(LayoutScale(), {kDialogForm.client.width, kDialogForm.client.height},
+                      {frame.width(), frame.height()}, available));
+  const LayoutRect outer{window.x(), window.y(), window.width() + frame.width(), window.height() + frame.height()};
+  const LayoutRect placed = KeepOnScreen(outer, available);
+  window.move(placed.left, placed.top);
 }
 
 // At the first showing the list has the focus, as the first in tab order.

@@ -8,7 +8,11 @@ WidgetFormPeer::WidgetFormPeer(std::unique_ptr<QWidget> widget, ApplicationWindo
 WidgetFormPeer::~WidgetFormPeer() { application_.Hidden(widget_.get()); }
 
 void WidgetFormPeer::Show() {
-  widget_->show();
+  if (!widget_->isVisible()) {
+    FitScreen();
+    widget_->show();
+    FitScreen();
+  }
   application_.Shown(widget_.get());
 }
 

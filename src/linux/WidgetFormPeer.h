@@ -44,6 +44,9 @@ class WidgetFormPeer : public FormPeer {
   QWidget& Widget() { return *widget_; }
 
  protected:
+  // Called at each showing, before the widget becomes visible and again right
+  // after, when the window manager's frame around it may be known.
+  virtual void FitScreen() {}
   // Called right after the widget was shown for a modal showing.
   virtual void OnModalShown() {}
 

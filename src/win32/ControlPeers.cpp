@@ -12,15 +12,20 @@ std::string WindowTextPeer::GetText() {
 
 void WindowTextPeer::SetText(const std::string& text) { ::SetWindowTextA(control_, text.c_str()); }
 
-void AutoSizeLabelPeer::SetText(const std::string& text) {
-  WindowTextPeer::SetText(text);
-  const HDC dc = ::GetDC(control_);
-  const HGDIOBJ font = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(control_, WM_GETFONT, 0, 0)));
+void FitToCaption(HWND label) {
+  const std::string text = WindowTextPeer(label).GetText();
+  const HDC dc = ::GetDC(label);
+  const HGDIOBJ font = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(label, WM_GETFONT, 0, 0)));
   RECT extent{0, 0, 0, 0};
   ::DrawTextA(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE);
   ::SelectObject(dc, font);
-  ::ReleaseDC(control_, dc);
-  ::SetWindowPos(control_, nullptr, 0, 0, extent.right, extent.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::ReleaseDC(label, dc);
+  ::SetWindowPos(label, nullptr, 0, 0, extent.right, extent.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void AutoSizeLabelPeer::SetText(const std::string& text) {
+  WindowTextPeer::SetText(text);
+  FitToCaption(control_);
 }
 
 bool CheckBoxPeer::GetChecked() { return ::SendMessageA(control_, BM_GETCHECK, 0, 0) == BST_CHECKED; }

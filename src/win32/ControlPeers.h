@@ -18,6 +18,9 @@ class WindowTextPeer : public TextPeer {
   HWND control_;
 };
 
+// Sizes a label to its caption on one line, in the font it is drawn with.
+void FitToCaption(HWND label);
+
 // A label that grows or shrinks to its caption on one line, in the font it is
 // drawn with, whenever the caption changes.
 class AutoSizeLabelPeer : public WindowTextPeer {

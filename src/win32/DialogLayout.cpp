@@ -1,62 +1,81 @@
 #include "win32/DialogLayout.h"
 
-#include "win32/ResourceIds.h"
+#include <string>
+
+#include "dialog/DialogDesign.h"
+#include "win32/ControlPeers.h"
+#include "win32/DialogTemplate.h"
 
 namespace quendrix::win32 {
 namespace {
 
-struct ControlRect {
-  int id;
-  int left, top, width, height;
-};
+LayoutRect FromRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
 
-constexpr int kClientWidth = 490;
-constexpr int kClientHeight = 403;
-constexpr int kLeft = 274;
-constexpr int kTop = 200;
-constexpr int kItemHeight = 13;
-
-// The group box's own controls are designed relative to it.
-constexpr int kGroupLeft = 0;
-constexpr int kGroupTop = 216;
-
-constexpr ControlRect kControls[] = {
-    {IDC_LABEL2, 320, 216, 121, 25},
-    {IDC_LABEL3, 320, 240, 121, 21},
-    {IDC_GROUPBOX1, kGroupLeft, kGroupTop, 313, 153},
-    {IDC_LABEL1, kGroupLeft + 8, kGroupTop + 104, 190, 13},
-    {IDC_CHECKBOX2, kGroupLeft + 8, kGroupTop + 16, 297, 17},
-    {IDC_CHECKBOX3, kGroupLeft + 8, kGroupTop + 32, 297, 17},
-    {IDC_CHECKBOX4, kGroupLeft + 8, kGroupTop + 48, 297, 17},
-    {IDC_CHECKBOX5, kGroupLeft + 8, kGroupTop + 64, 297, 17},
-    {IDC_LISTBOX1, 0, 0, 489, 209},
-    {IDC_EDIT1, 8, 336, 297, 21},
-    {IDC_CHECKBOX1, 8, 296, 297, 17},
-    {IDC_BUTTON1, 0, 376, 153, 25},
-    {IDC_BUTTON2, 160, 376, 153, 25},
-    {IDC_BUTTON3, 320, 376, 169, 25},
-    {IDC_EDIT2, 440, 216, 49, 21},
-    {IDC_EDIT3, 440, 240, 49, 21},
-    {IDC_BUTTON4, 320, 344, 169, 25},
-};
-
-void SizeWindow(HWND dialog, const WindowContext& context) {
-  RECT outer{0, 0, context.Scale(kClientWidth), context.Scale(kClientHeight)};
-  ::AdjustWindowRectEx(&outer, static_cast<DWORD>(::GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
+// The window's frame around its client area: borders and caption bar.
+LayoutSize FrameOf(HWND dialog) {
+  RECT frame{0, 0, 0, 0};
+  ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(::GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
-  ::SetWindowPos(dialog, nullptr, context.Scale(kLeft), context.Scale(kTop), outer.right - outer.left,
-                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+LayoutRect WorkAreaOf(HWND dialog) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ::GetMonitorInfoA(::MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+  return FromRect(monitor.rcWork);
+}
+
+void SizeWindow(HWND dialog, LayoutScale scale) {
+  const LayoutSize frame = FrameOf(dialog);
+  ::SetWindowPos(dialog, nullptr, 0, 0, scale(kDialogForm.client.width) + frame.width,
+                 scale(kDialogForm.client.height) + frame.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
 
-void PlaceDialog(HWND dialog, const WindowContext& context) {
-  SizeWindow(dialog, context);
-  for (const ControlRect& control : kControls)
-    ::SetWindowPos(::GetDlgItem(dialog, control.id), nullptr, context.Scale(control.left), context.Scale(control.top),
-                   context.Scale(control.width), context.Scale(control.height),
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-  ::SendDlgItemMessageA(dialog, IDC_LISTBOX1, LB_SETITEMHEIGHT, 0, context.Scale(kItemHeight));
+HFONT CreateDialogFont(LayoutScale scale) {
+  LOGFONTA font{};
+  font.lfHeight = -scale.FontPixels(kDialogForm.fontPoints);
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = DEFAULT_CHARSET;
+  const std::string family = kDialogForm.fontFamily;
+  family.copy(font.lfFaceName, sizeof font.lfFaceName - 1);
+  return ::CreateFontIndirectA(&font);
+}
+
+void LayOutDialog(HWND dialog, HFONT font, LayoutScale scale) {
+  SizeWindow(dialog, scale);
+  ::SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  for (const ControlDesign& design : DialogControls()) {
+    const HWND control = ::GetDlgItem(dialog, ControlId(design.control));
+    const LayoutRect rect = scale(OnForm(design));
+    ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    ::SetWindowPos(control, nullptr, rect.left, rect.top, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (design.autoSize) FitToCaption(control);
+  }
+  ::SendDlgItemMessageA(dialog, ControlId(DialogControl::ListBox1), LB_SETITEMHEIGHT, 0,
+                        scale(kDialogForm.listItemHeight));
+  ::InvalidateRect(dialog, nullptr, TRUE);
+}
+
+void MoveToDesignedPlace(HWND dialog, LayoutScale scale) {
+  ::SetWindowPos(dialog, nullptr, scale(kDialogForm.client.left), scale(kDialogForm.client.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LayoutScale FittingScaleOn(HWND dialog, LayoutScale screen) {
+  return FittingScale(screen, {kDialogForm.client.width, kDialogForm.client.height}, FrameOf(dialog),
+                      WorkAreaOf(dialog));
+}
+
+void KeepOnItsMonitor(HWND dialog) {
+  RECT window;
+  ::GetWindowRect(dialog, &window);
+  const LayoutRect placed = KeepOnScreen(FromRect(window), WorkAreaOf(dialog));
+  ::SetWindowPos(dialog, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace quendrix::win32

@@ -1,12 +1,27 @@
 #pragma once
-#include "win32/WindowContext.h"
+// The configuration dialog laid out from the portable design at a scale:
+// the form's font and every control on its pixel rectangle, and the rules of
+// the design that keep the dialog on the monitor it opens on.
+#include "ui/LayoutScale.h"
+#include "win32/Win32.h"
 
 namespace quendrix::win32 {
 
-// The configuration dialog's design in pixels at 96 dots per inch: a client
-// area of 490 x 403 at left 274, top 200 of the screen. Dialog units follow
-// the font and so never land on exact pixels; the template gives the controls
-// and their order, this places them.
-void PlaceDialog(HWND dialog, const WindowContext& context);
+// The design's font at the scale; the caller deletes it.
+HFONT CreateDialogFont(LayoutScale scale);
+
+// Sizes the window around the designed client area at the scale, keeping its
+// place, and lays every control out with the font.
+void LayOutDialog(HWND dialog, HFONT font, LayoutScale scale);
+
+// The designed place of the window on a screen of the scale.
+void MoveToDesignedPlace(HWND dialog, LayoutScale scale);
+
+// The scale at which the dialog fits the work area of the monitor it stands
+// on, the screen's own where it does.
+LayoutScale FittingScaleOn(HWND dialog, LayoutScale screen);
+
+// Moves the window the least distance that puts it inside that work area.
+void KeepOnItsMonitor(HWND dialog);
 
 }  // namespace quendrix::win32

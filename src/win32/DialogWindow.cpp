@@ -2,22 +2,14 @@
 
 #include <memory>
 
+#include "dialog/DesignedControls.h"
 #include "dialog/TQuendrixp.h"
 #include "win32/ControlPeers.h"
 #include "win32/DialogLayout.h"
-#include "win32/ResourceIds.h"
+#include "win32/DialogTemplate.h"
 
 namespace quendrix::win32 {
 namespace {
-
-void BindText(TextControl& control, HWND dialog, int id) {
-  control.Bind(std::make_unique<WindowTextPeer>(::GetDlgItem(dialog, id)));
-}
-
-void BindCheckBox(CheckBox& control, HWND dialog, int id) {
-  BindText(control, dialog, id);
-  control.BindCheck(std::make_unique<CheckBoxPeer>(::GetDlgItem(dialog, id)));
-}
 
 void Raise(const std::function<void()>& handler) {
   if (handler) handler();
@@ -26,35 +18,50 @@ void Raise(const std::function<void()>& handler) {
 }  // namespace
 
 DialogWindow::DialogWindow(WindowContext& context, TQuendrixp& dialog)
-    : WindowFormPeer(context, Create(context)), dialog_(dialog), list_(::GetDlgItem(window_, IDC_LISTBOX1)) {
+    : DialogFont(CreateDialogFont(LayoutScale::ForDpi(context.Dpi()))),
+      WindowFormPeer(context, Create(context)),
+      dialog_(dialog),
+      list_(::GetDlgItem(window_, ControlId(DialogControl::ListBox1))),
+      scale_(LayoutScale::ForDpi(context.Dpi())) {
   ::SetWindowLongPtrA(window_, DWLP_USER, reinterpret_cast<LONG_PTR>(this));
   ::SetWindowTextA(window_, dialog_.Caption().c_str());
+  LayOutDialog(window_, Font(), scale_);
+  MoveToDesignedPlace(window_, scale_);
   BindControls();
 }
 
 HWND DialogWindow::Create(WindowContext& context) {
-  return ::CreateDialogParamA(context.Instance(), MAKEINTRESOURCEA(IDD_PARAMETER), context.applicationWindow,
-                              Procedure, reinterpret_cast<LPARAM>(&context));
+  const std::vector<WORD> design = BuildDialogTemplate();
+  return ::CreateDialogIndirectParamA(context.Instance(), reinterpret_cast<LPCDLGTEMPLATEA>(design.data()),
+                                      context.applicationWindow, Procedure, 0);
 }
 
 void DialogWindow::BindControls() {
-  dialog_.ListBox1.Bind(std::make_unique<ListBoxPeer>(list_));
-  BindText(dialog_.GroupBox1, window_, IDC_GROUPBOX1);
-  BindText(dialog_.Edit1, window_, IDC_EDIT1);
-  BindCheckBox(dialog_.CheckBox1, window_, IDC_CHECKBOX1);
-  BindText(dialog_.Button1, window_, IDC_BUTTON1);
-  BindText(dialog_.Button2, window_, IDC_BUTTON2);
-  BindText(dialog_.Button3, window_, IDC_BUTTON3);
-  BindText(dialog_.Edit2, window_, IDC_EDIT2);
-  BindText(dialog_.Label2, window_, IDC_LABEL2);
-  BindText(dialog_.Label3, window_, IDC_LABEL3);
-  BindText(dialog_.Edit3, window_, IDC_EDIT3);
-  BindText(dialog_.Button4, window_, IDC_BUTTON4);
-  BindCheckBox(dialog_.CheckBox2, window_, IDC_CHECKBOX2);
-  BindCheckBox(dialog_.CheckBox3, window_, IDC_CHECKBOX3);
-  BindCheckBox(dialog_.CheckBox4, window_, IDC_CHECKBOX4);
-  BindCheckBox(dialog_.CheckBox5, window_, IDC_CHECKBOX5);
-  dialog_.Label1.Bind(std::make_unique<AutoSizeLabelPeer>(::GetDlgItem(window_, IDC_LABEL1)));
+  for (const ControlDesign& design : DialogControls()) {
+    const HWND control = ::GetDlgItem(window_, ControlId(design.control));
+    if (design.kind == ControlKind::ListBox) {
+      dialog_.ListBox1.Bind(std::make_unique<ListBoxPeer>(control));
+      continue;
+    }
+    if (design.autoSize)
+      TextOf(dialog_, design.control).Bind(std::make_unique<AutoSizeLabelPeer>(control));
+    else
+      TextOf(dialog_, design.control).Bind(std::make_unique<WindowTextPeer>(control));
+    if (CheckBox* box = CheckBoxOf(dialog_, design.control)) box->BindCheck(std::make_unique<CheckBoxPeer>(control));
+  }
+}
+
+// Shrinks the dialog where it would reach past the work area at the screen's
+// own scale (a high DPI on a small screen), and moves it into the work area.
+void DialogWindow::OnShowing() {
+  const LayoutScale fitting = FittingScaleOn(window_, LayoutScale::ForDpi(context_.Dpi()));
+  if (!(fitting == scale_)) {
+    const HFONT font = CreateDialogFont(fitting);
+    LayOutDialog(window_, font, fitting);
+    ReplaceFont(font);
+    scale_ = fitting;
+  }
+  KeepOnItsMonitor(window_);
 }
 
 // The first showing starts in the list, the first control in tab order;
@@ -66,18 +73,15 @@ void DialogWindow::OnModalShown() {
 }
 
 void DialogWindow::Command(int id, int notification) {
-  switch (id) {
-    case IDC_BUTTON1: Raise(dialog_.Button1.OnClick); break;
-    case IDC_BUTTON2: Raise(dialog_.Button2.OnClick); break;
-    case IDC_BUTTON3: Raise(dialog_.Button3.OnClick); break;
-    case IDC_BUTTON4: Raise(dialog_.Button4.OnClick); break;
-    case IDC_LISTBOX1:
-      if (notification == LBN_SELCHANGE) Raise(dialog_.ListBox1.OnClick);
-      if (notification == LBN_DBLCLK) Raise(dialog_.ListBox1.OnDblClick);
-      break;
-    default:
-      break;  // IDOK and IDCANCEL from the dialog manager among them
+  if (id == ControlId(DialogControl::ListBox1)) {
+    if (notification == LBN_SELCHANGE) Raise(dialog_.ListBox1.OnClick);
+    if (notification == LBN_DBLCLK) Raise(dialog_.ListBox1.OnDblClick);
+    return;
   }
+  for (const ControlDesign& design : DialogControls())
+    if (ControlId(design.control) == id)
+      if (Button* button = ButtonOf(dialog_, design.control)) Raise(button->OnClick);
+  // IDOK and IDCANCEL from the dialog manager name no control and do nothing.
 }
 
 bool DialogWindow::PreTranslate(MSG& message) {
@@ -97,11 +101,8 @@ bool DialogWindow::PreTranslate(MSG& message) {
   return ::IsDialogMessageA(window_, &message) != FALSE;
 }
 
-INT_PTR CALLBACK DialogWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    PlaceDialog(window, *reinterpret_cast<WindowContext*>(lParam));
-    return FALSE;  // the focus is placed at the first showing
-  }
+INT_PTR CALLBACK DialogWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) return FALSE;  // the focus is placed at the first showing
   auto* self = reinterpret_cast<DialogWindow*>(::GetWindowLongPtrA(window, DWLP_USER));
   if (!self) return FALSE;
   switch (message) {

@@ -3,10 +3,10 @@
 /* Shared by the resource script and the code: plain defines only. */
 
 #define IDI_QUENDRIX 1
-#define IDD_PARAMETER 100
 
-/* The configuration dialog's controls. None uses IDOK or IDCANCEL: the dialog
-   has no default and no cancel button. */
+/* The configuration dialog's controls, in the order of the dialog's components
+   (DialogControl). None uses IDOK or IDCANCEL: the dialog has no default and
+   no cancel button. */
 #define IDC_LISTBOX1 1001
 #define IDC_GROUPBOX1 1002
 #define IDC_EDIT1 1003

@@ -13,6 +13,7 @@ WindowFormPeer::~WindowFormPeer() {
 void WindowFormPeer::Show() {
   if (shown_) return;
   shown_ = true;
+  OnShowing();
   ::ShowWindow(window_, SW_SHOW);
   context_.FormShown();
 }

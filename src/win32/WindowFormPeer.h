@@ -19,6 +19,8 @@ class WindowFormPeer : public FormPeer {
   void EndModal() override { modalEnded_ = true; }
 
  protected:
+  // Called at each showing, before the window becomes visible.
+  virtual void OnShowing() {}
   // Called right after the window was shown for a modal showing.
   virtual void OnModalShown() {}
   // Sees each message of the modal loop first; true when handled.

@@ -133,6 +133,12 @@ class WineSession:
         # stays up between the short helper runs.
         subprocess.run([WINESERVER, "-p"], env=self.env, check=True)
 
+    def set_dpi(self, dpi):
+        """The dots per inch of the screen for the programs started after."""
+        subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                        "/t", "REG_DWORD", "/d", str(dpi), "/f"], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
     def start(self, exe, *args, cwd=None, stdout=subprocess.DEVNULL):
         process = subprocess.Popen([WINE, str(exe), *map(str, args)], env=self.env, cwd=cwd,
                                    stdout=stdout, stderr=subprocess.DEVNULL)

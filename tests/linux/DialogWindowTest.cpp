@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -157,6 +158,45 @@ TEST(DialogWindow, ShowsTheCaptionsOfTheUsersLanguageUmlautsIncluded) {
   }
   EXPECT_EQ(german.Find<QGroupBox>("GroupBox1")->title(), "Operationen");
   EXPECT_EQ(german.window->windowTitle(), "Quendrix - Parameter");
+}
+
+// The controls whose captions must keep within their designed widths.
+const char* const kFixedCaptions[] = {"GroupBox1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
+                                      "Label2",    "Label3",    "Button1",   "Button2",   "Button3",   "Button4"};
+
+// Run as well with QT_SCALE_FACTOR=1.5, where the offscreen screen of
+// 800 x 600 offers 533 x 400 and the design no longer fits as it is.
+TEST(DialogWindow, ShowingKeepsTheWholeDialogWithinTheAvailableArea) {
+  for (std::uint16_t langId : {std::uint16_t{0x0409}, std::uint16_t{0x0407}}) {
+    DialogOnQt qt(langId, {{"x", "advert"}});
+    qt.dialog.Show();
+    const QRect available = qt.window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(qt.window->frameGeometry()))
+        << langId << " frame " << qt.window->frameGeometry().x() << "," << qt.window->frameGeometry().y() << " "
+        << qt.window->frameGeometry().width() << "x" << qt.window->frameGeometry().height() << " in " << available.width()
+        << "x" << available.height();
+    for (const QWidget* child : qt.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      EXPECT_TRUE(qt.window->rect().contains(child->geometry())) << child->objectName().toStdString() << langId;
+    for (const char* name : kFixedCaptions) {
+      const QWidget* widget = qt.Find<QWidget>(name);
+      EXPECT_LE(widget->minimumSizeHint().width(), widget->width()) << name << " " << langId;
+    }
+    qt.dialog.Hide();
+  }
+}
+
+// The frame of GroupBox1 shows on its left edge, set off from the form.
+TEST(DialogWindow, DrawsTheGroupFrame) {
+  DialogOnQt qt(0x0409, {{"x", "advert"}});
+  qt.dialog.Show();
+  const QImage image = qt.window->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  const auto pixel = [&](int x, int y) { return image.pixelColor(QPoint(x, y) * ratio); };
+  const QWidget* group = qt.Find<QWidget>("GroupBox1");
+  const int middle = group->y() + group->height() / 2;
+  EXPECT_NE(pixel(group->x(), middle), pixel(group->x() + 4, middle));
+  EXPECT_NE(pixel(group->geometry().right(), middle), pixel(group->geometry().right() - 4, middle));
+  qt.dialog.Hide();
 }
 
 // Key presses carrying the characters, as an input method delivers them.

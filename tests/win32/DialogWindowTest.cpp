@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dialog/TQuendrixp.h"
 #include "ui/Application.h"
+#include "ui/LayoutScale.h"
 #include "win32/DialogWindow.h"
 #include "win32/ResourceIds.h"
 #include "win32/Win32Timers.h"
@@ -139,6 +141,38 @@ TEST_F(DialogWindowTest, ArrowKeyInTheListShowsTheNextEntry) {
   EXPECT_TRUE(dialog->CheckBox5.Checked());
   EXPECT_TRUE(dialog->CheckBox1.Checked());
   EXPECT_FALSE(dialog->CheckBox2.Checked());
+}
+
+// Run at 96 dpi on 1024 x 768 with the others, and again at 144 dpi on
+// 1280 x 800 (QUENDRIX_TEST_DPI names the DPI the run must have), where the
+// designed place puts the lower half of the dialog off the screen. Both
+// sizes hold the design at the screen's own scale once the dialog is moved.
+TEST_F(DialogWindowTest, ShowingKeepsTheDialogInsideItsMonitorsWorkArea) {
+  if (const char* dpi = std::getenv("QUENDRIX_TEST_DPI")) {
+    ASSERT_EQ(context.Dpi(), std::atoi(dpi));
+  }
+  PostKey(IDC_LISTBOX1, VK_ESCAPE);
+  dialog->ShowDialog();
+  RECT outer;
+  ::GetWindowRect(window, &outer);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(::GetMonitorInfoA(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor));
+  EXPECT_GE(outer.left, monitor.rcWork.left);
+  EXPECT_GE(outer.top, monitor.rcWork.top);
+  EXPECT_LE(outer.right, monitor.rcWork.right);
+  EXPECT_LE(outer.bottom, monitor.rcWork.bottom);
+
+  const LayoutScale screen = LayoutScale::ForDpi(context.Dpi());
+  RECT client;
+  ::GetClientRect(window, &client);
+  EXPECT_EQ(client.right, screen(490));
+  EXPECT_EQ(client.bottom, screen(403));
+  RECT button;  // the lowest controls stand at their scaled places
+  ::GetWindowRect(Control(IDC_BUTTON3), &button);
+  ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&button), 2);
+  EXPECT_EQ(button.top, screen(376));
+  EXPECT_EQ(button.bottom - button.top, screen(25));
 }
 
 TEST_F(DialogWindowTest, OkButtonTakesTheTimingsAndCloses) {
