@@ -72,7 +72,10 @@ void X11WindowEvents::Handle(const xcb_generic_event_t& event) {
   switch (event.response_type & 0x7F) {
     case XCB_CREATE_NOTIFY: {
       const auto& created = reinterpret_cast<const xcb_create_notify_event_t&>(event);
-      if (!created.override_redirect) newcomers_.push_back(created.window);
+      if (created.override_redirect) break;
+      clients_.erase(created.window);
+      if (sink_) sink_->WindowCreated(created.window);
+      newcomers_.push_back(created.window);
       break;
     }
     case XCB_REPARENT_NOTIFY: {

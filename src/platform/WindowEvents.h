@@ -13,6 +13,10 @@ class WindowEventSink {
   // A window appeared, was shown or changed its title. Windows of the
   // program itself need not be reported.
   virtual void WindowChanged(WindowHandle window) = 0;
+  // A new window has this handle: a handle can name another window once the
+  // first is gone, and what was recorded of that one does not hold for this.
+  // Reported at once, also for windows not yet worth a check.
+  virtual void WindowCreated(WindowHandle window) = 0;
   // The call that ScheduleFlush asked for.
   virtual void FlushWindowEvents() = 0;
 };

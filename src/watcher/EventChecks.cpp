@@ -13,6 +13,8 @@ void EventChecks::WindowChanged(WindowHandle window) {
   if (pending_.size() == 1) events_.ScheduleFlush();
 }
 
+void EventChecks::WindowCreated(WindowHandle window) { watcher_.Forget(window); }
+
 // Taken out first: the error box of a failed check runs a nested event loop,
 // which may report again and flush again.
 void EventChecks::FlushWindowEvents() {

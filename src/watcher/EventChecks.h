@@ -22,6 +22,7 @@ class EventChecks : public WindowEventSink {
   EventChecks(Watcher& watcher, WindowEvents& events, Application& application, std::function<bool()> due);
 
   void WindowChanged(WindowHandle window) override;
+  void WindowCreated(WindowHandle window) override;
   void FlushWindowEvents() override;
 
  private:

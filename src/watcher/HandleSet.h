@@ -14,6 +14,7 @@ class HandleSet {
   bool Contains(WindowHandle window) const { return std::binary_search(handles_.begin(), handles_.end(), window); }
   // Adding a handle that is already present changes nothing.
   void Add(WindowHandle window);
+  void Remove(WindowHandle window) { std::erase(handles_, window); }
   // Drops, in one pass, every handle for which gone(handle) is true, asking
   // once per handle; the others keep their order.
   template <class Predicate>

@@ -57,7 +57,10 @@ void CALLBACK Win32WindowEvents::OnEvent(HWINEVENTHOOK, DWORD event, HWND window
       child != CHILDID_SELF || !window || ::GetAncestor(window, GA_ROOT) != window)
     return;
   Win32WindowEvents* self = watching;
-  self->context_.Run([self, window] { self->sink_->WindowChanged(ToHandle(window)); });
+  self->context_.Run([self, event, window] {
+    if (event == EVENT_OBJECT_CREATE) self->sink_->WindowCreated(ToHandle(window));
+    self->sink_->WindowChanged(ToHandle(window));
+  });
 }
 
 LRESULT CALLBACK Win32WindowEvents::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -16,6 +16,9 @@ class FakeWindowEvents : public WindowEvents {
   void Report(WindowHandle window) {
     if (sink_) sink_->WindowChanged(window);
   }
+  void ReportCreated(WindowHandle window) {
+    if (sink_) sink_->WindowCreated(window);
+  }
   // Runs the flushes asked for since the last pass.
   void RunPass() {
     for (; flushesRun < flushesAsked; ++flushesRun)

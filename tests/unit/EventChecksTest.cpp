@@ -149,6 +149,25 @@ TEST_F(EventChecksTest, VanishedAndUntitledWindowsCostOneTitleReadAndNoAction) {
   EXPECT_TRUE(watcher.Handled().Items().empty());
 }
 
+// Handles are used again once their window is gone (X11 hands a new client
+// the identifiers of one that left). A window that is new under a handle is
+// checked, whatever was recorded of the window before it.
+TEST_F(EventChecksTest, NewWindowUnderAHandleOfAHandledOneIsCheckedAfresh) {
+  AddEntry("x", "advert");
+  desktop.AddWindow(10, "advert one");
+  events.Report(10);
+  events.RunPass();
+  // The window went and another came under its handle before a tick ran.
+  desktop.Find(10)->title = "advert two";
+  due = false;  // whatever the state, the record goes
+  events.ReportCreated(10);
+  EXPECT_TRUE(watcher.Handled().Items().empty());
+  due = true;
+  events.Report(10);
+  events.RunPass();
+  EXPECT_EQ(TakeActions(), (Log{"PostCloseRequest(10)", "PostCloseRequest(10)"}));
+}
+
 // What the check reports as its origin, for a record of what was done.
 class OriginDesktop : public FakeDesktop {
  public:
