@@ -3,6 +3,7 @@
 // all, then times the enumeration with every title read, as a tick does it.
 //
 //   qx_x11_tick_bench --windows N [--ticks K]
+//   qx_x11_tick_bench --windows N --ticks 0 --hold SECONDS   (opens and holds them)
 //
 // Run it on a display with a window manager (run_bench.py starts Xvfb and
 // openbox); it prints one line of figures.
@@ -27,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 struct Options {
   int windows = 500;
   int ticks = 20;
+  int holdSeconds = 0;
 };
 
 Options Parse(int argc, char** argv) {
@@ -35,6 +37,7 @@ Options Parse(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--windows") options.windows = std::atoi(argv[i + 1]);
     else if (arg == "--ticks") options.ticks = std::atoi(argv[i + 1]);
+    else if (arg == "--hold") options.holdSeconds = std::atoi(argv[i + 1]);
   }
   return options;
 }
@@ -93,6 +96,11 @@ int main(int argc, char** argv) {
   while (ManagedCount(display) < before + static_cast<unsigned long>(options.windows) && Clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
+  if (options.ticks <= 0) {  // only holds the windows open, for others to measure
+    std::this_thread::sleep_for(std::chrono::seconds(options.holdSeconds));
+    XCloseDisplay(display);
+    return 0;
+  }
   quendrix::linuxqt::X11Desktop desktop;
   std::vector<double> ms;
   int visited = 0;
