@@ -18,6 +18,13 @@ trap '$sudo apt-get remove -y quendrix >/dev/null' EXIT
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "./${debs[0]}"
 
 [ "$(command -v quendrix)" = /usr/bin/quendrix ] || { echo "quendrix is not on PATH" >&2; exit 1; }
+# The command line answers without a display and starts nothing.
+scratch=$(mktemp -d)
+(cd "$scratch" && env -u DISPLAY quendrix --version) | grep -qx "Quendrix [0-9.]*"
+(cd "$scratch" && env -u DISPLAY quendrix --help) | grep -q -- "--list"
+code=0; (cd "$scratch" && env -u DISPLAY quendrix --no-such-option 2>/dev/null) || code=$?
+[ "$code" -eq 2 ] || { echo "an unknown option ended with $code, not 2" >&2; exit 1; }
+[ -z "$(ls -A "$scratch")" ] || { echo "the command line wrote files: $(ls -A "$scratch")" >&2; exit 1; }
 desktop-file-validate /usr/share/applications/quendrix.desktop
 for icon in 48x48/apps/quendrix.png 256x256/apps/quendrix.png scalable/apps/quendrix.svg; do
   [ -s "/usr/share/icons/hicolor/$icon" ] || { echo "icon missing: $icon" >&2; exit 1; }

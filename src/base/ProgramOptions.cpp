@@ -158,7 +158,7 @@ std::string HelpText(OptionStyle style, std::string_view programName) {
       "minimizes or brings to the front those whose title contains a configured text.\n"
       "\n"
       "  FILE, --ini FILE    the configuration file to use instead of the usual one\n";
-  text += "  " + list + std::string(20 - list.size() - 2, ' ') +
+  text += "  " + list + std::string(20 - list.size(), ' ') +
           "print every window a check would examine and what each\n"
           "                      matching entry would do to it; touch none of them\n";
   if (style == OptionStyle::Posix)

@@ -2,15 +2,20 @@
 #include <string>
 #include <vector>
 
+#include "base/ProgramOptions.h"
+#include "linux/LinuxCommands.h"
 #include "linux/LinuxPlatform.h"
+#include "linux/QtOptions.h"
 #include "shell/Program.h"
 
 int main(int argc, char* argv[]) {
+  using namespace quendrix;
+  // Qt's own options (-display, ...) pass the program's parsing untouched.
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const ParsedOptions parsed = ParseProgramOptions(arguments, OptionStyle::Posix, linuxqt::QtOptionValues);
+  if (const auto code = linuxqt::RunCommandLineCommand(parsed)) return *code;
+
   QApplication qtApplication(argc, argv);
-  // Qt has taken its own options (-display, ...) out of argv by now.
-  const QStringList qtArguments = QCoreApplication::arguments();
-  std::vector<std::string> arguments;
-  for (qsizetype i = 1; i < qtArguments.size(); ++i) arguments.push_back(qtArguments[i].toStdString());
-  quendrix::linuxqt::LinuxPlatform platform(std::move(arguments));
-  return quendrix::RunProgram(platform);
+  linuxqt::LinuxPlatform platform(linuxqt::ConfigFileArguments(parsed.options));
+  return RunProgram(platform);
 }
