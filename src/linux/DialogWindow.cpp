@@ -209,7 +209,10 @@ void DialogWindow::FitFont(LayoutScale scale) {
   QFont font = QApplication::font();
   for (int pixels = scale.FontPixels(kDialogForm.fontPoints);; --pixels) {
     font.setPixelSize(pixels);
+    // Each control is given the font itself: a style sheet (the group frame's)
+    // keeps a parent's font from reaching the children.
     Widget().setFont(font);
+    for (const Placed& placed : placed_) placed.widget->setFont(font);
     const bool fits = std::ranges::all_of(placed_, [scale](const Placed& placed) {
       return !HasFixedCaption(*placed.design) ||
              placed.widget->minimumSizeHint().width() <= scale(placed.design->rect.width);

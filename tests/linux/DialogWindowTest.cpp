@@ -180,6 +180,7 @@ TEST(DialogWindow, ShowingKeepsTheWholeDialogWithinTheAvailableArea) {
     for (const char* name : kFixedCaptions) {
       const QWidget* widget = qt.Find<QWidget>(name);
       EXPECT_LE(widget->minimumSizeHint().width(), widget->width()) << name << " " << langId;
+      EXPECT_EQ(widget->font(), qt.window->font()) << name << " " << langId;
     }
     qt.dialog.Hide();
   }
