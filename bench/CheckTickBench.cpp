@@ -10,8 +10,6 @@
 #include "base/StringList.h"
 #include "base/TextCase.h"
 #include "platform/Desktop.h"
-#include "ui/Application.h"
-#include "ui/Form.h"
 #include "watcher/Watcher.h"
 
 namespace quendrix {
@@ -129,20 +127,12 @@ void ManyEntries(Entries& entries) {
   }
 }
 
-class NoMessageBoxes : public MessageBoxService {
- public:
-  void ShowMessage(const std::string&, const std::string&, MessageKind) override {}
-};
-
 void CheckTick(benchmark::State& state, void (*fill)(Entries&)) {
   LeanDesktop desktop(MakeTitles(static_cast<std::size_t>(state.range(0))));
   Entries entries;
   fill(entries);
-  NoMessageBoxes boxes;
-  Application application(boxes);
-  Form mainForm(application, "Quendrix 1.1");
   Watcher watcher(desktop, Windows1252Case(), OsVersion{2, 5, 1}, entries.opCodes, entries.titles);
-  for (auto _ : state) watcher.Timer1Timer(true, 0, mainForm);
+  for (auto _ : state) watcher.CheckAllWindows();
   state.counters["handled"] = watcher.Handled().Count();
   state.counters["closed"] = static_cast<double>(desktop.closeRequests) / static_cast<double>(state.iterations());
 }

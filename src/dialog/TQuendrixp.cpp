@@ -27,6 +27,17 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
+// Which letter of an entry's operations each check box stands for, in the
+// order a new entry's letters are written.
+struct CheckBoxLetter {
+  CheckBox TQuendrixp::*box;
+  char letter;
+};
+constexpr CheckBoxLetter kCheckBoxLetters[] = {
+    {&TQuendrixp::CheckBox2, 'm'}, {&TQuendrixp::CheckBox3, 'i'}, {&TQuendrixp::CheckBox4, 'f'},
+    {&TQuendrixp::CheckBox5, 'x'}, {&TQuendrixp::CheckBox1, 'p'},
+};
+
 }  // namespace
 
 TQuendrixp::TQuendrixp(Application& application, DialogContext dialogContext)
@@ -91,11 +102,8 @@ void TQuendrixp::Button1Click() {
   const int selected = ListBox1.ItemIndex();
   const std::string title = OneLine(Edit1.Text());
   std::string letters;
-  if (CheckBox2.Checked()) letters += 'm';
-  if (CheckBox3.Checked()) letters += 'i';
-  if (CheckBox4.Checked()) letters += 'f';
-  if (CheckBox5.Checked()) letters += 'x';
-  if (CheckBox1.Checked()) letters += 'p';
+  for (const CheckBoxLetter& entry : kCheckBoxLetters)
+    if ((this->*entry.box).Checked()) letters += entry.letter;
   const int at = selected < 0 ? context.OpCodes.Count() : selected;
   ListBox1.Insert(at, title);
   context.OpCodes.Insert(at, letters);
@@ -138,6 +146,12 @@ void TQuendrixp::FormKeyDown(int key) {
   if (key == kEscapeKey) CloseWithAnswer(false);
 }
 
+bool TQuendrixp::RouteKey(int key, bool inList) {
+  if (OnKeyDown) OnKeyDown(key);
+  if (!inList || !ListBox1.OnKeyDown) return true;
+  return ListBox1.OnKeyDown(key);
+}
+
 void TQuendrixp::SyncList() {
   if (ListBox1.Rows() == context.Titles.Items()) return;
   const int selected = ListBox1.ItemIndex();
@@ -177,12 +191,8 @@ void ShowEntry(TQuendrixp& dialog, int index) {
   // Read first: a missing entry must leave the controls as they are.
   const std::string letters = dialog.context.OpCodes[index];
   dialog.Edit1.SetText(dialog.context.Titles[index]);
-  const auto has = [&letters](char letter) { return letters.find(letter) != std::string::npos; };
-  dialog.CheckBox2.SetChecked(has('m'));
-  dialog.CheckBox3.SetChecked(has('i'));
-  dialog.CheckBox4.SetChecked(has('f'));
-  dialog.CheckBox5.SetChecked(has('x'));
-  dialog.CheckBox1.SetChecked(has('p'));
+  for (const CheckBoxLetter& entry : kCheckBoxLetters)
+    (dialog.*entry.box).SetChecked(letters.find(entry.letter) != std::string::npos);
 }
 
 }  // namespace quendrix

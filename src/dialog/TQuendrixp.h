@@ -2,6 +2,23 @@
 // The configuration dialog "Quendrix - Parameter": lists the entries, adds and
 // deletes them, and takes the check rate and the start delay. It works on the
 // shared entry lists directly.
+//
+// The controls (English caption; the German one where it differs):
+//   ListBox1   the entries' title fragments
+//   GroupBox1  "Operations" ("Operationen"), around the entry's controls
+//   Label1     "Window Title (or part of a Window Title):"; Edit1 the fragment
+//   CheckBox2  "Maximize Window"           letter m
+//   CheckBox3  "Minimize Window"           letter i
+//   CheckBox4  "Bring Window to Front"     letter f
+//   CheckBox5  "Close Window"              letter x
+//   CheckBox1  "Execute Operations permanently"  letter p (act on every tick)
+//   Button1    "Add Operation" ("Operation hinzufügen")
+//   Button2    "Delete Operation" ("Operation löschen")
+//   Label2     "Check Rate (ms):"; Edit2 the check timer's interval
+//   Label3     "Start Delay (sec.):"; Edit3 the start delay
+//   Button3    "OK" ("Fertig"): keep and save; Button4 "Cancel" ("Abbruch")
+// The letters are mapped in one table (kCheckBoxLetters) that Button1Click and
+// ShowEntry share.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -70,9 +87,15 @@ class TQuendrixp : public Form {
   // deleted in it is undone.
   void ShowDialog();
 
-  // The form's key preview: the peer raises it with the key code before the
+  // The form's key preview: RouteKey raises it with the key code before the
   // focused control's OnKeyDown.
   std::function<void(int key)> OnKeyDown;
+
+  // A key pressed in the dialog, as the peer reports it before the focused
+  // control acts on it: the form's key preview first, then the list's
+  // OnKeyDown when the list has the focus. False when the control must not
+  // act on the key (the list's handler failed).
+  bool RouteKey(int key, bool inList);
 
   DialogContext context;
 

@@ -29,10 +29,9 @@ class DialogWidget : public FormWidget<QDialog> {
   void reject() override {}
 };
 
-// The form's key preview: each key press reaches the form's OnKeyDown, then
-// (in the list) the list's OnKeyDown, both before the control acts on it.
-// Only the focused control's press counts; the copies Qt passes up to the
-// parents do not.
+// Each key press goes to the dialog's RouteKey before the focused control
+// acts on it; a press the dialog refuses is eaten. Only the focused
+// control's press counts; the copies Qt passes up to the parents do not.
 class KeyPreview : public QObject {
  public:
   KeyPreview(TQuendrixp& dialog, QWidget& window, QListWidget& list)
@@ -42,9 +41,7 @@ class KeyPreview : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress || !IsFirstReceiver(watched)) return false;
     const int key = VirtualKeyFromQt(static_cast<QKeyEvent*>(event)->key());
-    if (dialog_.OnKeyDown) dialog_.OnKeyDown(key);
-    if (watched == &list_ && dialog_.ListBox1.OnKeyDown) dialog_.ListBox1.OnKeyDown(key);
-    return false;
+    return !dialog_.RouteKey(key, watched == &list_);
   }
 
  private:

@@ -17,8 +17,7 @@ namespace quendrix::linuxqt {
 
 LinuxPlatform::LinuxPlatform(std::vector<std::string> arguments)
     : system_(std::move(arguments), files_),
-      desktop_(x11_, applicationWindow_),
-      events_(x11_.Connection()),
+      events_(desktop_.Connection()),
       boxes_(applicationWindow_),
       icon_(":/Quendrix.ico") {
   // The program's windows come and go; only Exit or the main form's close

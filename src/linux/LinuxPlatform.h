@@ -32,6 +32,7 @@ class LinuxPlatform : public Platform {
   const TextCase& Case() override { return case_; }
 
   WindowHandle CreateApplicationWindow(Application& application) override;
+  bool ApplicationWindowVisible() override { return applicationWindow_.Visible(); }
   void BindMainForm(Tmx1& form) override;
   void BindDialog(TQuendrixp& dialog) override;
   void RunMessageLoop(Application& application) override;
@@ -40,9 +41,8 @@ class LinuxPlatform : public Platform {
  private:
   PosixFileSystem files_;
   LinuxSystem system_;
-  X11Desktop x11_;
+  X11Desktop desktop_;
   ApplicationWindow applicationWindow_;
-  ProgramDesktop desktop_;
   X11WindowEvents events_;
   QtTimers timers_;
   QtMessageBoxes boxes_;

@@ -14,7 +14,7 @@ namespace quendrix::linuxqt {
 LinuxSystem::LinuxSystem(std::vector<std::string> arguments, FileSystem& files)
     : arguments_(std::move(arguments)), files_(files) {}
 
-InstanceMutex LinuxSystem::CreateInstanceMutex(const std::string& name) {
+InstanceMutexResult LinuxSystem::CreateInstanceMutex(const std::string& name) {
   const InstanceLock lock = AcquireInstanceLock(InstanceLockPath(name, ::geteuid(), DisplaySessionOfProcess()));
   if (lock.descriptor < 0) return {0, lock.heldElsewhere};
   return {static_cast<std::uint64_t>(lock.descriptor) + 1, false};

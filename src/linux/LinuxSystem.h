@@ -17,7 +17,7 @@ class LinuxSystem : public System {
 
   // The instance mutex is a lock file; its handle is the descriptor plus one,
   // since 0 means none.
-  InstanceMutex CreateInstanceMutex(const std::string& name) override;
+  InstanceMutexResult CreateInstanceMutex(const std::string& name) override;
   void CloseInstanceMutex(std::uint64_t handle) override;
   std::uint16_t UserDefaultLangId() override;
   // All zero: no Windows version, so the core brings windows to the front

@@ -30,6 +30,8 @@ class Platform {
   // entry titled with the application title; it is shown while any form is
   // visible. Returns its handle.
   virtual WindowHandle CreateApplicationWindow(Application& application) = 0;
+  // Whether the application window shows now, as the taskbar entry does.
+  virtual bool ApplicationWindowVisible() = 0;
   // Gives the main form its native window and its tray icon a native icon.
   virtual void BindMainForm(Tmx1& form) = 0;
   // Gives the dialog its native window and a native control for each control.

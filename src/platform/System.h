@@ -8,7 +8,7 @@
 
 namespace quendrix {
 
-struct InstanceMutex {
+struct InstanceMutexResult {
   std::uint64_t handle = 0;  // 0 when no mutex could be created
   bool alreadyExists = false;
 };
@@ -16,7 +16,7 @@ struct InstanceMutex {
 class System {
  public:
   virtual ~System() = default;
-  virtual InstanceMutex CreateInstanceMutex(const std::string& name) = 0;
+  virtual InstanceMutexResult CreateInstanceMutex(const std::string& name) = 0;
   virtual void CloseInstanceMutex(std::uint64_t handle) = 0;
   virtual std::uint16_t UserDefaultLangId() = 0;
   virtual OsVersion Version() = 0;

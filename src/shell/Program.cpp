@@ -8,7 +8,7 @@ namespace quendrix {
 Program::~Program() { Stop(); }
 
 bool Program::Start() {
-  const InstanceMutex mutex = platform_.Sys().CreateInstanceMutex("Quendrix");
+  const InstanceMutexResult mutex = platform_.Sys().CreateInstanceMutex("Quendrix");
   if (mutex.alreadyExists) {
     if (mutex.handle != 0) platform_.Sys().CloseInstanceMutex(mutex.handle);
     return false;

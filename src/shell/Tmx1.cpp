@@ -1,5 +1,7 @@
 #include "shell/Tmx1.h"
 
+#include <exception>
+
 #include "config/Configuration.h"
 #include "dialog/TQuendrixp.h"
 #include "platform/Platform.h"
@@ -61,7 +63,12 @@ void Tmx1::WatchWindowEvents() {
   module_.platform.Events().Watch(module_.Instant ? &eventChecks_ : nullptr);
 }
 
-void Tmx1::Timer1Timer() { module_.watcher.Timer1Timer(Aktiv1.Checked, module_.AppHandle, *this); }
+// Every tick hides this form while the application window is visible; only
+// while Active is on does it check the other programs' windows.
+void Tmx1::Timer1Timer() {
+  if (module_.platform.ApplicationWindowVisible()) Hide();
+  if (Aktiv1.Checked) module_.watcher.CheckAllWindows();
+}
 
 void Tmx1::FormClose() { TI1.SetActive(false); }
 
@@ -87,16 +94,18 @@ void Tmx1::Parameterladen1Click() {
 
 // The dialog's list must show the entries as they are, also when the load
 // fails half-way (the defaults are then in memory) or runs while it is open.
+// The list is brought in step before the load's error goes on to be reported.
 void Tmx1::ReloadConfig() {
-  struct ListInStep {
-    TQuendrixp* dialog;
-    ~ListInStep() {
-      if (dialog) dialog->SyncList();
-    }
-  } inStep{module_.Quendrixp.get()};
-  ConfigContext config = Config();
-  LoadConfig(config, module_.IniPath);
-  WatchWindowEvents();
+  std::exception_ptr loadError;
+  try {
+    ConfigContext config = Config();
+    LoadConfig(config, module_.IniPath);
+    WatchWindowEvents();
+  } catch (...) {
+    loadError = std::current_exception();
+  }
+  if (module_.Quendrixp) module_.Quendrixp->SyncList();
+  if (loadError) std::rethrow_exception(loadError);
 }
 
 void Tmx1::starttimerTimer() {

@@ -2,6 +2,17 @@
 // The main form: shown once at start, then only the owner of the tray icon,
 // its pop-up menu and the two timers. The Active state is the check mark of
 // Aktiv1.
+//
+// The components (English caption; the German one where it differs):
+//   TI1              the tray icon; its tip is the caption, plus " [ACTIVE]"
+//   PopupMenu1       the tray icon's menu, of the items below
+//   Info1            "Info": the information box
+//   Aktiv1           "Active" ("Aktiv"): checks windows while checked
+//   Parameterladen1  "Configuration" ("Konfiguration"): reload, the dialog, save
+//   Beenden1         "Exit" ("Beenden")
+//   N1, N2           separators
+//   Timer1           the check tick (Timer1Timer), at the check rate
+//   starttimer       the start delay: switches Active on once (starttimerTimer)
 #include "config/Configuration.h"
 #include "ui/Form.h"
 #include "ui/Menu.h"

@@ -28,9 +28,7 @@ Watcher::Watcher(Desktop& desktop, const TextCase& textCase, OsVersion version, 
                  const StringList& titles)
     : desktop_(desktop), textCase_(textCase), attachRoute_(UsesAttachRoute(version)), opCodes_(opCodes), titles_(titles) {}
 
-void Watcher::Timer1Timer(bool active, WindowHandle appHandle, Form& mainForm) {
-  if (desktop_.IsWindowVisible(appHandle)) mainForm.Hide();
-  if (!active) return;
+void Watcher::CheckAllWindows() {
   PruneHandled();
   origin_ = CheckOrigin::Tick;
   desktop_.EnumWindows(*this);

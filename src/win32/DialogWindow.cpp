@@ -88,15 +88,9 @@ bool DialogWindow::PreTranslate(MSG& message) {
   if (message.hwnd != window_ && !::IsChild(window_, message.hwnd)) return false;
   if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
     const int key = static_cast<int>(message.wParam);
-    context_.Run([this, key] {
-      if (dialog_.OnKeyDown) dialog_.OnKeyDown(key);
-    });
-    bool listMayAct = true;
-    if (message.hwnd == list_)
-      context_.Run([this, key, &listMayAct] {
-        if (dialog_.ListBox1.OnKeyDown) listMayAct = dialog_.ListBox1.OnKeyDown(key);
-      });
-    if (!listMayAct) return true;  // the key handler failed: the key goes no further
+    bool controlMayAct = true;
+    context_.Run([this, &message, key, &controlMayAct] { controlMayAct = dialog_.RouteKey(key, message.hwnd == list_); });
+    if (!controlMayAct) return true;  // the key handler failed: the key goes no further
   }
   return ::IsDialogMessageA(window_, &message) != FALSE;
 }

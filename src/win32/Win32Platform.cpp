@@ -22,6 +22,10 @@ WindowHandle Win32Platform::CreateApplicationWindow(Application& application) {
   return ToHandle(applicationWindow_->Handle());
 }
 
+bool Win32Platform::ApplicationWindowVisible() {
+  return applicationWindow_ && ::IsWindowVisible(applicationWindow_->Handle()) != FALSE;
+}
+
 void Win32Platform::BindMainForm(Tmx1& form) {
   form.Bind(std::make_unique<MainFormWindow>(context_, form));
   form.TI1.Bind(std::make_unique<TrayIconWindow>(context_, form.TI1));

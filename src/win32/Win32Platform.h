@@ -26,6 +26,7 @@ class Win32Platform : public Platform {
   const TextCase& Case() override;
 
   WindowHandle CreateApplicationWindow(Application& application) override;
+  bool ApplicationWindowVisible() override;
   void BindMainForm(Tmx1& form) override;
   void BindDialog(TQuendrixp& dialog) override;
   void RunMessageLoop(Application& application) override;

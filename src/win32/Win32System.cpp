@@ -7,9 +7,9 @@
 
 namespace quendrix::win32 {
 
-InstanceMutex Win32System::CreateInstanceMutex(const std::string& name) {
+InstanceMutexResult Win32System::CreateInstanceMutex(const std::string& name) {
   const HANDLE mutex = ::CreateMutexA(nullptr, TRUE, name.c_str());
-  InstanceMutex result;
+  InstanceMutexResult result;
   result.alreadyExists = ::GetLastError() == ERROR_ALREADY_EXISTS;
   result.handle = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(mutex));
   return result;

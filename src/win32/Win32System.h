@@ -5,7 +5,7 @@ namespace quendrix::win32 {
 
 class Win32System : public System {
  public:
-  InstanceMutex CreateInstanceMutex(const std::string& name) override;
+  InstanceMutexResult CreateInstanceMutex(const std::string& name) override;
   void CloseInstanceMutex(std::uint64_t handle) override;
   std::uint16_t UserDefaultLangId() override;
   OsVersion Version() override;

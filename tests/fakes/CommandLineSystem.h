@@ -14,7 +14,7 @@ class CommandLineSystem : public System {
  public:
   CommandLineSystem(std::string module, std::string commandLine)
       : module_(std::move(module)), commandLine_(std::move(commandLine)) {}
-  InstanceMutex CreateInstanceMutex(const std::string&) override { return {}; }
+  InstanceMutexResult CreateInstanceMutex(const std::string&) override { return {}; }
   void CloseInstanceMutex(std::uint64_t) override {}
   std::uint16_t UserDefaultLangId() override { return 0; }
   OsVersion Version() override { return {}; }

@@ -8,10 +8,10 @@
 
 namespace quendrix {
 
-InstanceMutex FakeSystem::CreateInstanceMutex(const std::string& name) {
+InstanceMutexResult FakeSystem::CreateInstanceMutex(const std::string& name) {
   const bool taken = existingMutexes.count(name) != 0;
   existingMutexes.insert(name);
-  return InstanceMutex{taken ? 0x200u : 0x100u, taken};
+  return InstanceMutexResult{taken ? 0x200u : 0x100u, taken};
 }
 
 std::string FakeSystem::FullPath(const std::string& path) {
@@ -47,6 +47,11 @@ FakePlatform::FakePlatform(FakeDesktop& d, const std::string& programDirectory) 
 void FakePlatform::UpdateApplicationWindow() {
   FakeWindow* application = desktop.Find(kApplicationWindow);
   application->visible = mainForm.window->visible || (dialog.window && dialog.window->visible);
+}
+
+bool FakePlatform::ApplicationWindowVisible() {
+  const FakeWindow* application = desktop.Find(kApplicationWindow);
+  return application && application->visible;
 }
 
 const TextCase& FakePlatform::Case() { return Windows1252Case(); }

@@ -20,7 +20,7 @@ namespace quendrix {
 
 class FakeSystem : public System {
  public:
-  InstanceMutex CreateInstanceMutex(const std::string& name) override;
+  InstanceMutexResult CreateInstanceMutex(const std::string& name) override;
   void CloseInstanceMutex(std::uint64_t handle) override { closedMutexes.push_back(handle); }
   std::uint16_t UserDefaultLangId() override { return langId; }
   OsVersion Version() override { return version; }
@@ -103,6 +103,7 @@ class FakePlatform : public Platform {
   MessageBoxService& Boxes() override { return boxes; }
   const TextCase& Case() override;
   WindowHandle CreateApplicationWindow(Application& application) override;
+  bool ApplicationWindowVisible() override;
   void BindMainForm(Tmx1& form) override;
   void BindDialog(TQuendrixp& dialog) override;
   void RunMessageLoop(Application& application) override;

@@ -454,9 +454,9 @@ TEST_F(DialogTest, EscapeInTheListAfterADeleteClosesQuietlyAndUndoesTheDelete) {
   TQuendrixp& d = Create();
   dialogAccepted = true;
   const ModalScriptPeer::Record& peer = BindScript([&d] {
-    d.Button2.OnClick();            // no row selected now
-    d.OnKeyDown(kEscape);           // the form sees the key first
-    d.ListBox1.OnKeyDown(kEscape);  // then the focused list
+    d.Button2.OnClick();  // no row selected now
+    // The form sees the key first, then the focused list.
+    EXPECT_TRUE(d.RouteKey(kEscape, true));
   });
   d.ShowDialog();
   EXPECT_TRUE(ErrorTexts().empty());
@@ -477,6 +477,23 @@ TEST_F(DialogTest, FailingListKeyHandlerTellsTheListNotToActOnTheKey) {
   SetEntries({{"x", "X"}});
   EXPECT_FALSE(d.ListBox1.OnKeyDown(40));
   EXPECT_EQ(ErrorTexts(), Rows{ListIndexText(1)});
+}
+
+// The routing every backend's dialog uses: the form's key preview first, the
+// list's handler only when the list has the focus.
+TEST_F(DialogTest, RouteKeyPreviewsInTheFormThenInTheFocusedListWhoseFailureStopsTheKey) {
+  SetEntries({{"m", "A"}});
+  TQuendrixp& d = Create();
+  Rows order;
+  d.OnKeyDown = [&order](int key) { order.push_back("form " + std::to_string(key)); };
+  d.ListBox1.OnKeyDown = [&order](int key) {
+    order.push_back("list " + std::to_string(key));
+    return key != 46;
+  };
+  EXPECT_TRUE(d.RouteKey(40, false));
+  EXPECT_TRUE(d.RouteKey(40, true));
+  EXPECT_FALSE(d.RouteKey(46, true));
+  EXPECT_EQ(order, (Rows{"form 40", "form 40", "list 40", "form 46", "list 46"}));
 }
 
 TEST_F(DialogTest, AddIntoAFullListChangesNeitherTheListNorTheEntries) {

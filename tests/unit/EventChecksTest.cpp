@@ -8,7 +8,6 @@
 #include "fakes/FakeDesktop.h"
 #include "fakes/FakeWindowEvents.h"
 #include "ui/Application.h"
-#include "ui/Form.h"
 #include "watcher/EventChecks.h"
 #include "watcher/Watcher.h"
 
@@ -37,7 +36,7 @@ class EventChecksTest : public ::testing::Test {
     opCodes.Add(letters);
     titles.Add(fragment);
   }
-  void Tick() { watcher.Timer1Timer(true, kAppHandle, mainForm); }
+  void Tick() { watcher.CheckAllWindows(); }
   Log TakeCalls(std::initializer_list<std::string_view> names) {
     Log calls = desktop.Calls(names);
     desktop.log.clear();
@@ -51,7 +50,6 @@ class EventChecksTest : public ::testing::Test {
   StringList titles;
   NoMessageBoxes boxes;
   Application application{boxes};
-  Form mainForm{application, "Quendrix 1.1"};
   Watcher watcher{desktop, Windows1252Case(), OsVersion{2, 5, 1}, opCodes, titles};
   bool due = true;
   EventChecks checks{watcher, events, application, [this] { return due; }};
@@ -192,16 +190,15 @@ TEST(EventChecksOrigin, ChecksTellWhetherATickOrAnEventMadeThem) {
   desktop.AddWindow(10, "advert");
   NoMessageBoxes boxes;
   Application application(boxes);
-  Form mainForm(application, "main");
   Watcher watcher(desktop, Windows1252Case(), OsVersion{}, opCodes, titles);
   seen = &watcher;
   EventChecks checks(watcher, events, application, [] { return true; });
   events.Watch(&checks);
 
-  watcher.Timer1Timer(true, 0, mainForm);
+  watcher.CheckAllWindows();
   events.Report(10);
   events.RunPass();
-  watcher.Timer1Timer(true, 0, mainForm);
+  watcher.CheckAllWindows();
   EXPECT_EQ(desktop.origins, (std::vector<CheckOrigin>{CheckOrigin::Tick, CheckOrigin::Event, CheckOrigin::Tick}));
 }
 

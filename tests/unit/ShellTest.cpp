@@ -96,6 +96,39 @@ TEST_F(ShellTest, FirstStartWritesDefaultsShowsIconAndSwitchesActiveOnAfterTheSt
   EXPECT_EQ(platform.system.closedMutexes, (std::vector<std::uint64_t>{0x100}));
 }
 
+// Every tick hides the main form while the application window shows, Active
+// or not; only while Active is on does it forget gone windows and examine the
+// others.
+TEST_F(ShellTest, EveryTickHidesTheMainFormWhileTheApplicationWindowShowsButChecksOnlyWhileActive) {
+  using Handles = std::vector<WindowHandle>;
+  StartWith("[Common]\r\n1=x|advert\r\n[Control]\r\nWait=1000\r\nStartWait=600\r\n");
+  desktop.AddWindow(0x500, "advert");
+  form().Show();
+  ASSERT_TRUE(AppWindow().visible);
+  platform.clock.Advance(1000);
+  EXPECT_FALSE(MainFormWindow().visible);
+  EXPECT_TRUE(desktop.Calls({"EnumWindows", "IsWindow", "PostCloseRequest"}).empty());
+
+  form().Show();
+  AppWindow().visible = false;  // the taskbar entry gone for a while: the form stays
+  platform.clock.Advance(1000);
+  EXPECT_TRUE(MainFormWindow().visible);
+  form().Hide();
+
+  form().Aktiv1.OnClick();
+  platform.clock.Advance(1000);
+  EXPECT_EQ(desktop.Calls({"PostCloseRequest"}), (std::vector<std::string>{"PostCloseRequest(1280)"}));
+  ASSERT_EQ(module().watcher.Handled().Items(), Handles{0x500});
+
+  form().Aktiv1.OnClick();
+  desktop.Destroy(0x500);
+  platform.clock.Advance(1000);
+  EXPECT_EQ(module().watcher.Handled().Items(), Handles{0x500}) << "pruned while inactive";
+  form().Aktiv1.OnClick();
+  platform.clock.Advance(1000);
+  EXPECT_TRUE(module().watcher.Handled().Items().empty());
+}
+
 TEST_F(ShellTest, SecondInstanceEndsAtOnceShowingNothing) {
   platform.system.existingMutexes.insert("Quendrix");
   EXPECT_EQ(RunProgram(platform), 0);

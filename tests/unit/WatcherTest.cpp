@@ -7,8 +7,6 @@
 #include "base/StringList.h"
 #include "base/TextCase.h"
 #include "fakes/FakeDesktop.h"
-#include "ui/Application.h"
-#include "ui/Form.h"
 #include "watcher/FragmentMatcher.h"
 #include "watcher/Watcher.h"
 
@@ -16,11 +14,6 @@ namespace quendrix {
 namespace {
 
 using Log = std::vector<std::string>;
-
-class NoMessageBoxes : public MessageBoxService {
- public:
-  void ShowMessage(const std::string&, const std::string&, MessageKind) override {}
-};
 
 constexpr WindowHandle kAppHandle = 1;
 constexpr OsVersion kWindowsXp{2, 5, 1};
@@ -42,7 +35,7 @@ class WatcherTest : public ::testing::Test {
     opCodes.Add(letters);
     titles.Add(fragment);
   }
-  void Tick(bool active = true) { watcher.Timer1Timer(active, kAppHandle, mainForm); }
+  void Tick() { watcher.CheckAllWindows(); }
   std::vector<WindowHandle> Handled() const { return watcher.Handled().Items(); }
   Log TakeActions() {
     Log actions = Actions(desktop);
@@ -53,45 +46,10 @@ class WatcherTest : public ::testing::Test {
   FakeDesktop desktop;
   StringList opCodes;
   StringList titles;
-  NoMessageBoxes boxes;
-  Application application{boxes};
-  Form mainForm{application, "Quendrix 1.1"};
   Watcher watcher;
 };
 
 // --- the tick's steps -------------------------------------------------------
-
-TEST_F(WatcherTest, HidesMainFormOnlyWhileApplicationWindowIsVisibleWhateverTheActiveState) {
-  mainForm.Show();
-  Tick(false);
-  EXPECT_TRUE(mainForm.Visible()) << "application window hidden: the form stays";
-
-  desktop.Find(kAppHandle)->visible = true;
-  Tick(false);
-  EXPECT_FALSE(mainForm.Visible());
-
-  mainForm.Show();
-  Tick(true);
-  EXPECT_FALSE(mainForm.Visible());
-}
-
-TEST_F(WatcherTest, InactiveTickNeitherPrunesNorExamines) {
-  AddEntry("x", "advert");
-  desktop.AddWindow(10, "Advert");
-  Tick();
-  ASSERT_EQ(Handled(), (std::vector<WindowHandle>{10}));
-  desktop.Destroy(10);
-  desktop.AddWindow(11, "Advert");
-  desktop.log.clear();
-
-  Tick(false);
-  EXPECT_EQ(desktop.log, (Log{"IsWindowVisible(1)"}));
-  EXPECT_EQ(Handled(), (std::vector<WindowHandle>{10}));
-
-  Tick(true);
-  EXPECT_EQ(Handled(), (std::vector<WindowHandle>{11}));
-  EXPECT_EQ(Actions(desktop), (Log{"PostCloseRequest(11)"}));
-}
 
 TEST_F(WatcherTest, PrunesEveryGoneWindowInOnePassBeforeEnumerating) {
   AddEntry("", "w");
@@ -103,8 +61,8 @@ TEST_F(WatcherTest, PrunesEveryGoneWindowInOnePassBeforeEnumerating) {
 
   Tick();
   EXPECT_EQ(Handled(), (std::vector<WindowHandle>{10, 13}));
-  const Log prefix(desktop.log.begin(), desktop.log.begin() + 7);
-  EXPECT_EQ(prefix, (Log{"IsWindowVisible(1)", "IsWindow(10)", "IsWindow(11)", "IsWindow(12)", "IsWindow(13)",
+  const Log prefix(desktop.log.begin(), desktop.log.begin() + 6);
+  EXPECT_EQ(prefix, (Log{"IsWindow(10)", "IsWindow(11)", "IsWindow(12)", "IsWindow(13)",
                          "IsWindow(14)", "EnumWindows()"}));
 }
 
@@ -307,11 +265,17 @@ class ForegroundTest : public WatcherTest {
   }
 };
 
-const Log kAttachCalls{"IsIconic(5)",           "GetForegroundWindow()",         "GetForegroundWindow()",
-                       "GetWindowThreadId(7)",  "GetWindowThreadId(5)",          "AttachThreadInput(50, 70, true)",
-                       "BringWindowToTop(5)",   "SetForegroundWindow(5)",        "AttachThreadInput(50, 70, false)",
-                       "GetForegroundWindow()"};
-const Log kDirectCalls{"IsIconic(5)", "GetForegroundWindow()", "BringWindowToTop(5)", "SetForegroundWindow(5)"};
+// What bringing a window to the front does, in order, leaving out the
+// questions it asks on the way.
+Log FrontSteps(const FakeDesktop& desktop) {
+  return desktop.Calls(
+      {"ShowWindow", "AttachThreadInput", "BringWindowToTop", "SetForegroundWindow", "SetForegroundLockTimeout"});
+}
+
+const Log kJoin{"AttachThreadInput(50, 70, true)"};
+const Log kAttachSteps{"AttachThreadInput(50, 70, true)", "BringWindowToTop(5)", "SetForegroundWindow(5)",
+                       "AttachThreadInput(50, 70, false)"};
+const Log kDirectSteps{"BringWindowToTop(5)", "SetForegroundWindow(5)"};
 
 struct RouteCase {
   OsVersion version;
@@ -325,7 +289,7 @@ class RouteTest : public ForegroundTest, public ::testing::WithParamInterface<Ro
 
 TEST_P(RouteTest, VersionChoosesTheRoute) {
   watcher.ForceForeground(kTarget);
-  EXPECT_EQ(desktop.log, GetParam().attach ? kAttachCalls : kDirectCalls);
+  EXPECT_EQ(FrontSteps(desktop), GetParam().attach ? kAttachSteps : kDirectSteps);
   EXPECT_EQ(desktop.foreground, kTarget);
 }
 
@@ -344,22 +308,23 @@ INSTANTIATE_TEST_SUITE_P(Versions, RouteTest,
                                            RouteCase{{3, 5, 0}, false},   // another platform id
                                            RouteCase{{0, 6, 1}, false}));
 
-TEST_F(ForegroundTest, AlreadyInFrontAsksTwoQuestionsOnly) {
+TEST_F(ForegroundTest, AlreadyInFrontDoesNothing) {
   desktop.foreground = kTarget;
   watcher.ForceForeground(kTarget);
-  EXPECT_EQ(desktop.log, (Log{"IsIconic(5)", "GetForegroundWindow()"}));
+  EXPECT_EQ(FrontSteps(desktop), Log{});
+  EXPECT_EQ(desktop.foreground, kTarget);
 }
 
 TEST_F(ForegroundTest, MinimizedForegroundWindowIsRestoredOnly) {
   desktop.foreground = kTarget;
   desktop.Find(kTarget)->iconic = true;
   watcher.ForceForeground(kTarget);
-  EXPECT_EQ(desktop.log, (Log{"IsIconic(5)", "ShowWindow(5, Restore)", "GetForegroundWindow()"}));
+  EXPECT_EQ(FrontSteps(desktop), (Log{"ShowWindow(5, Restore)"}));
   EXPECT_FALSE(desktop.Find(kTarget)->iconic);
 }
 
-const Log kFallbackCalls{"GetForegroundLockTimeout()", "SetForegroundLockTimeout(0)", "BringWindowToTop(5)",
-                         "SetForegroundWindow(5)", "SetForegroundLockTimeout(200000)"};
+const Log kFallbackSteps{"SetForegroundLockTimeout(0)", "BringWindowToTop(5)", "SetForegroundWindow(5)",
+                         "SetForegroundLockTimeout(200000)"};
 
 Log Concat(Log a, const Log& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -369,7 +334,7 @@ Log Concat(Log a, const Log& b) {
 TEST_F(ForegroundTest, JoinedButStillBehindFallsBackToLiftingTheLock) {
   desktop.foregroundPolicy = ForegroundPolicy::OnlyWhenLockTimeoutIsZero;
   watcher.ForceForeground(kTarget);
-  EXPECT_EQ(desktop.log, Concat(kAttachCalls, kFallbackCalls));
+  EXPECT_EQ(FrontSteps(desktop), Concat(kAttachSteps, kFallbackSteps));
   EXPECT_EQ(desktop.foreground, kTarget);
   EXPECT_EQ(desktop.lockTimeout, 200000u);
 }
@@ -378,8 +343,7 @@ TEST_F(ForegroundTest, JoiningRefusedFallsBackAtOnceWithoutSeparating) {
   desktop.attachSucceeds = false;
   desktop.foregroundPolicy = ForegroundPolicy::Refuse;
   watcher.ForceForeground(kTarget);
-  const Log joinAttempt(kAttachCalls.begin(), kAttachCalls.begin() + 6);
-  EXPECT_EQ(desktop.log, Concat(joinAttempt, kFallbackCalls));
+  EXPECT_EQ(FrontSteps(desktop), Concat(kJoin, kFallbackSteps));
   EXPECT_EQ(desktop.foreground, kFront);
   EXPECT_EQ(desktop.lockTimeout, 200000u);
 }
@@ -389,9 +353,7 @@ TEST_F(ForegroundTest, UnreadableLockTimeoutIsLeftAloneButTheWindowIsStillRaised
   desktop.lockTimeoutReadFails = true;
   desktop.lockTimeout = 1234;
   watcher.ForceForeground(kTarget);
-  const Log joinAttempt(kAttachCalls.begin(), kAttachCalls.begin() + 6);
-  EXPECT_EQ(desktop.log,
-            Concat(joinAttempt, {"GetForegroundLockTimeout()", "BringWindowToTop(5)", "SetForegroundWindow(5)"}));
+  EXPECT_EQ(FrontSteps(desktop), Concat(kJoin, kDirectSteps));
   EXPECT_EQ(desktop.lockTimeout, 1234u);
 }
 

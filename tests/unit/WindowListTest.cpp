@@ -14,7 +14,6 @@
 #include "posix/PosixFileSystem.h"
 #include "shell/Commands.h"
 #include "ui/Application.h"
-#include "ui/Form.h"
 #include "watcher/ActivityLog.h"
 #include "watcher/Watcher.h"
 #include "watcher/WindowList.h"
@@ -96,11 +95,6 @@ TEST(DescribeOperations, LettersInTheirOrderOthersLeftOut) {
   EXPECT_EQ(DescribeOperations(""), "nothing");
 }
 
-class NoMessageBoxes : public MessageBoxService {
- public:
-  void ShowMessage(const std::string&, const std::string&, MessageKind) override {}
-};
-
 // The watch itself, with the activity log as its observer.
 class LoggedWatchTest : public ::testing::Test {
  protected:
@@ -113,7 +107,7 @@ class LoggedWatchTest : public ::testing::Test {
     opCodes.Add(letters);
     titles.Add(fragment);
   }
-  void Tick() { watcher.Timer1Timer(true, 1, mainForm); }
+  void Tick() { watcher.CheckAllWindows(); }
   std::string Logged() { return files.files["/state/Quendrix.log"]; }
 
   FakeDesktop desktop;
@@ -122,9 +116,6 @@ class LoggedWatchTest : public ::testing::Test {
   Watcher watcher{desktop, Windows1252Case(), OsVersion{2, 5, 1}, opCodes, titles};
   MemoryLogFiles files;
   ActivityLog log{files, [] { return LocalTime{2026, 12, 17, 9, 41, 7, 123}; }};
-  NoMessageBoxes boxes;
-  Application application{boxes};
-  Form mainForm{application, "Quendrix 1.1"};
 };
 
 TEST_F(LoggedWatchTest, AWindowClosedByAnEntryLeavesItsLine) {
