@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-layers.sh
 
 cmake --preset host
 cmake --build --preset host -j"$(nproc)"
