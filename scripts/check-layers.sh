@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The core's shape, checked: includes run one way (shell -> dialog, watcher,
 # config -> ui, base, platform), no core folder includes a backend, and every
-# interface of the core (a class with pure virtual functions) lives in
-# src/platform. Prints which folders each core folder includes; exits non-zero
-# on a violation.
+# interface a backend implements lives in src/platform. Prints which folders
+# each core folder includes; exits non-zero on a violation.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -25,12 +24,20 @@ for from in "${folders[@]}"; do
   done
 done
 
-# TextCase is the one interface still outside src/platform while text case
-# handling is being replaced.
-outside=$(grep -rlE '\) (const )?= 0;' base ui config watcher dialog shell | grep -vx 'base/TextCase.h' || true)
-if [[ -n "$outside" ]]; then
-  echo "error: interfaces outside src/platform: $outside" >&2
-  status=1
-fi
+# A backend implements only interfaces from src/platform, so everything a new
+# backend must provide is in one folder. Interfaces the core implements for
+# itself (an observer of the watcher, say) may live beside their users.
+backends=$(ls -d win32 linux posix wayland 2>/dev/null || true)
+for header in $(grep -rlE '\) (const )?= 0;' base ui config watcher dialog shell || true); do
+  for name in $(grep -oE '^class [A-Za-z0-9_]+' "$header" | cut -d' ' -f2); do
+    # TextCase stays in src/base until text case handling moves into the core.
+    [[ "$name" == TextCase ]] && continue
+    users=$(grep -rlE "public (quendrix::)?$name\b" $backends || true)
+    if [[ -n "$users" ]]; then
+      echo "error: $name ($header) is implemented by a backend ($(echo $users)); move it to src/platform" >&2
+      status=1
+    fi
+  done
+done
 echo "interfaces in src/platform: $(grep -lE '\) (const )?= 0;' platform/*.h | xargs -n1 basename | tr '\n' ' ')"
 exit "$status"
