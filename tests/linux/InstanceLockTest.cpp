@@ -168,15 +168,15 @@ TEST(LinuxSystem, TheInstanceMutexHoldsWhetherOrNotTheRuntimeDirectoryIsSet) {
   LinuxSystem system({}, files);
 
   ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const InstanceMutex first = system.CreateInstanceMutex("Quendrix");
+  const InstanceMutexResult first = system.CreateInstanceMutex("Quendrix");
   EXPECT_FALSE(first.alreadyExists);
   EXPECT_NE(first.handle, 0u);
   ::unsetenv("XDG_RUNTIME_DIR");
-  const InstanceMutex second = system.CreateInstanceMutex("Quendrix");
+  const InstanceMutexResult second = system.CreateInstanceMutex("Quendrix");
   EXPECT_TRUE(second.alreadyExists);
   EXPECT_EQ(second.handle, 0u);
   system.CloseInstanceMutex(first.handle);
-  const InstanceMutex third = system.CreateInstanceMutex("Quendrix");
+  const InstanceMutexResult third = system.CreateInstanceMutex("Quendrix");
   EXPECT_FALSE(third.alreadyExists);
   system.CloseInstanceMutex(third.handle);
   std::filesystem::remove(InstanceLockPath("Quendrix", ::geteuid(), DisplaySessionOfProcess()));
@@ -188,9 +188,9 @@ TEST(LinuxSystem, AnotherDisplayRunsAnInstanceOfItsOwn) {
   PosixFileSystem files;
   LinuxSystem system({}, files);
   ::setenv("DISPLAY", (base + "a").c_str(), 1);
-  const InstanceMutex first = system.CreateInstanceMutex("Quendrix");
+  const InstanceMutexResult first = system.CreateInstanceMutex("Quendrix");
   ::setenv("DISPLAY", (base + "b").c_str(), 1);
-  const InstanceMutex other = system.CreateInstanceMutex("Quendrix");
+  const InstanceMutexResult other = system.CreateInstanceMutex("Quendrix");
   EXPECT_FALSE(other.alreadyExists);
   EXPECT_NE(other.handle, 0u);
   system.CloseInstanceMutex(first.handle);
