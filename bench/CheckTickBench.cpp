@@ -2,13 +2,13 @@
 // same titles: the matching has to stay within a small factor of the reading.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "base/StringList.h"
-#include "base/TextCase.h"
+#include "base/UnicodeCase.h"
+#include "base/Utf8.h"
 #include "platform/Desktop.h"
 #include "watcher/Watcher.h"
 
@@ -28,12 +28,7 @@ class LeanDesktop : public Desktop {
     for (std::size_t i = 0; i < titles_.size(); ++i)
       if (!visitor.Visit(static_cast<WindowHandle>(i + 1))) return;
   }
-  void GetWindowText(WindowHandle window, char* buffer, int maxCount) override {
-    const std::string& title = titles_[window - 1];
-    const std::size_t count = std::min(title.size(), static_cast<std::size_t>(maxCount - 1));
-    std::memcpy(buffer, title.data(), count);
-    buffer[count] = '\0';
-  }
+  void GetWindowText(WindowHandle window, std::string& title) override { title = titles_[window - 1]; }
   bool IsWindow(WindowHandle window) override { return window >= 1 && window <= titles_.size(); }
   bool IsWindowVisible(WindowHandle) override { return false; }
   bool IsIconic(WindowHandle) override { return false; }
@@ -51,29 +46,41 @@ class LeanDesktop : public Desktop {
   std::vector<std::string> titles_;
 };
 
-// What a tick must do at least: enumerate and read every title into a buffer;
-// with upperCase, also upper-case each title in a pass of its own, as the
-// plain rule would.
+// What a tick must do at least: enumerate and read every title; with fold,
+// also fold the case of each title in a pass of its own, as the plain rule
+// would.
 class TitleReader : public WindowVisitor {
  public:
-  TitleReader(Desktop& desktop, bool upperCase) : desktop_(desktop), upperCase_(upperCase) {}
+  TitleReader(Desktop& desktop, bool fold) : desktop_(desktop), fold_(fold) {}
   bool Visit(WindowHandle window) override {
-    char title[256] = {};
-    desktop_.GetWindowText(window, title, 255);
-    if (upperCase_) Windows1252Case().Upper(title, std::strlen(title));
-    benchmark::DoNotOptimize(title);
+    desktop_.GetWindowText(window, title_);
+    if (fold_) {
+      if (folded_.size() < kMaxFoldGrowth * title_.size()) folded_.resize(kMaxFoldGrowth * title_.size());
+      benchmark::DoNotOptimize(FoldCase(title_, folded_.data()));
+    }
+    benchmark::DoNotOptimize(title_.data());
     return true;
   }
 
  private:
   Desktop& desktop_;
-  bool upperCase_;
+  bool fold_;
+  std::string title_;
+  std::string folded_;
 };
 
+// Characters of a German title: ASCII and the umlauts and sharp s.
 std::string RandomWord(std::mt19937& random, std::size_t minLength, std::size_t maxLength) {
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -.\xE4\xF6\xFC\xDF";
-  std::string word(std::uniform_int_distribution<std::size_t>(minLength, maxLength)(random), ' ');
-  for (char& c : word) c = kLetters[std::uniform_int_distribution<std::size_t>(0, sizeof kLetters - 2)(random)];
+  static const std::string kAscii = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -.";
+  static const char* const kOthers[] = {"ä", "ö", "ü", "ß"};
+  std::string word;
+  for (std::size_t n = std::uniform_int_distribution<std::size_t>(minLength, maxLength)(random); n > 0; --n) {
+    const std::size_t pick = std::uniform_int_distribution<std::size_t>(0, kAscii.size() + std::size(kOthers) - 1)(random);
+    if (pick < kAscii.size())
+      word += kAscii[pick];
+    else
+      word += kOthers[pick - kAscii.size()];
+  }
   return word;
 }
 
@@ -93,7 +100,7 @@ std::vector<std::string> MakeTitles(std::size_t count) {
       title += ' ';
       if (random() % 3 == 0) title += RandomWord(random, 3, 9) + ' ';
     }
-    title.resize(kTitleLength);
+    title.resize(Utf16CutLength(title, kTitleLength));
     titles.push_back(std::move(title));
   }
   return titles;
@@ -131,20 +138,20 @@ void CheckTick(benchmark::State& state, void (*fill)(Entries&)) {
   LeanDesktop desktop(MakeTitles(static_cast<std::size_t>(state.range(0))));
   Entries entries;
   fill(entries);
-  Watcher watcher(desktop, Windows1252Case(), OsVersion{2, 5, 1}, entries.opCodes, entries.titles);
+  Watcher watcher(desktop, OsVersion{2, 5, 1}, entries.opCodes, entries.titles);
   for (auto _ : state) watcher.CheckAllWindows();
   state.counters["handled"] = watcher.Handled().Count();
   state.counters["closed"] = static_cast<double>(desktop.closeRequests) / static_cast<double>(state.iterations());
 }
 
-void ReadTitles(benchmark::State& state, bool upperCase) {
+void ReadTitles(benchmark::State& state, bool fold) {
   LeanDesktop desktop(MakeTitles(static_cast<std::size_t>(state.range(0))));
-  TitleReader reader(desktop, upperCase);
+  TitleReader reader(desktop, fold);
   for (auto _ : state) desktop.EnumWindows(reader);
 }
 
 BENCHMARK_CAPTURE(ReadTitles, only, false)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ReadTitles, and_upper_case, true)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadTitles, and_fold_case, true)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CheckTick, 4_entries, DefaultEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CheckTick, 1859_entries, ManyEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

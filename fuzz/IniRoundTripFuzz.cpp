@@ -82,20 +82,6 @@ void CheckParseWriteParse(const std::string& bytes, const CodePage* ansi) {
   Require(Read(files) == before);
 }
 
-// Letters are lowered by the platform's case mapping; here ASCII only, which
-// leaves every other byte as it stands.
-const TableCase& AsciiCase() {
-  static const TableCase mapping = [] {
-    TableCase::Table upper{}, lower{};
-    for (int c = 0; c < 256; ++c) {
-      upper[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-      lower[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    }
-    return TableCase(upper, lower);
-  }();
-  return mapping;
-}
-
 class NoTimers : public TimerService {
  public:
   bool Arm(Timer&, std::uint32_t) override { return true; }
@@ -115,7 +101,7 @@ void CheckLoadSaveLoad(const std::string& bytes, const CodePage* ansi) {
   Timer timer1(timers), starttimer(timers);
   StringList opCodes, titles;
   std::int32_t startDelay = 0;
-  ConfigContext c{opCodes, titles, startDelay, timer1, starttimer, files, AsciiCase(), [] {}};
+  ConfigContext c{opCodes, titles, startDelay, timer1, starttimer, files, [] {}};
   const auto loaded = [&] {
     Loaded state{{}, {}, startDelay, timer1.Interval()};
     for (int i = 0; i < opCodes.Count(); ++i) {

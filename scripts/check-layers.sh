@@ -30,8 +30,6 @@ done
 backends=$(ls -d win32 linux posix wayland 2>/dev/null || true)
 for header in $(grep -rlE '\) (const )?= 0;' base ui config watcher dialog shell || true); do
   for name in $(grep -oE '^class [A-Za-z0-9_]+' "$header" | cut -d' ' -f2); do
-    # TextCase stays in src/base until text case handling moves into the core.
-    [[ "$name" == TextCase ]] && continue
     users=$(grep -rlE "public (quendrix::)?$name\b" $backends || true)
     if [[ -n "$users" ]]; then
       echo "error: $name ($header) is implemented by a backend ($(echo $users)); move it to src/platform" >&2

@@ -23,6 +23,8 @@ std::size_t Utf8CutLength(std::string_view text, std::size_t maxBytes);
 char32_t DecodeUtf8Sequence(std::string_view text, std::size_t length);
 
 void AppendUtf8(std::string& text, char32_t codePoint);
+// Writes the UTF-8 form of codePoint (at most 4 bytes) and returns the end.
+char* EncodeUtf8(char32_t codePoint, char* out);
 
 // Valid UTF-8 to UTF-16; bytes that are no UTF-8 become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);
@@ -30,5 +32,17 @@ std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The code point at the start of a non-empty `text` and the bytes it takes. A
+// byte that starts no well-formed sequence reads as U+FFFD, one byte long.
+struct Utf8Character {
+  char32_t code;
+  std::size_t length;
+};
+inline Utf8Character DecodeUtf8(std::string_view text) {
+  const std::size_t length = Utf8SequenceLength(text);
+  if (length == 0) return {kReplacementCharacter, 1};
+  return {DecodeUtf8Sequence(text, length), length};
+}
 
 }  // namespace quendrix

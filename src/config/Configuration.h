@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/StringList.h"
-#include "base/TextCase.h"
 #include "platform/FileSystem.h"
 #include "platform/System.h"
 #include "ui/Timer.h"
@@ -21,7 +20,6 @@ struct ConfigContext {
   Timer& Timer1;
   Timer& starttimer;
   FileSystem& Files;
-  const TextCase& Case;
   std::function<void()> UpdateToolTip;
 };
 
@@ -40,7 +38,7 @@ void WriteDefaultConfig(ConfigContext& c, const std::string& path);
 // The entries of the file at the path, read as LoadConfig reads them, or the
 // default entries when there is no file there. Writes nothing and touches no
 // timer. False when there was no file.
-bool ReadEntries(FileSystem& files, const TextCase& textCase, const std::string& path, StringList& opCodes,
+bool ReadEntries(FileSystem& files, const std::string& path, StringList& opCodes,
                  StringList& titles);
 // Section "Control", key "Log": the activity log is wanted unless it is 0.
 bool ActivityLogWanted(FileSystem& files, const std::string& path);

@@ -10,7 +10,6 @@
 #include "linux/LinuxSystem.h"
 #include "linux/QtMessageBoxes.h"
 #include "linux/QtTimers.h"
-#include "linux/Utf8Case.h"
 #include "linux/X11Desktop.h"
 #include "linux/X11WindowEvents.h"
 #include "platform/Platform.h"
@@ -29,7 +28,6 @@ class LinuxPlatform : public Platform {
   FileSystem& Files() override { return files_; }
   TimerService& Timers() override { return timers_; }
   MessageBoxService& Boxes() override { return boxes_; }
-  const TextCase& Case() override { return case_; }
 
   WindowHandle CreateApplicationWindow(Application& application) override;
   bool ApplicationWindowVisible() override { return applicationWindow_.Visible(); }
@@ -46,7 +44,6 @@ class LinuxPlatform : public Platform {
   X11WindowEvents events_;
   QtTimers timers_;
   QtMessageBoxes boxes_;
-  Utf8Case case_;
   QIcon icon_;
 };
 

@@ -3,7 +3,6 @@
 #include <xcb/xcb_icccm.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,15 +61,13 @@ void X11Desktop::EnumWindows(WindowVisitor& visitor) {
   for (; next < clients.size(); ++next) DiscardTitle(*x_, titles[next]);
 }
 
-void X11Desktop::GetWindowText(WindowHandle window, char* buffer, int maxCount) {
-  if (maxCount <= 0) return;
-  buffer[0] = '\0';
+void X11Desktop::GetWindowText(WindowHandle window, std::string& title) {
+  title.clear();
   if (!x_->Open() || window == 0) return;
-  const std::string title =
-      window == visiting_.window ? visiting_.title : TakeTitle(*x_, RequestTitle(*x_, window));
-  const std::size_t length = Utf8CutLength(title, static_cast<std::size_t>(maxCount) - 1);
-  std::memcpy(buffer, title.data(), length);
-  buffer[length] = '\0';
+  if (window == visiting_.window)
+    title = visiting_.title;
+  else
+    title = TakeTitle(*x_, RequestTitle(*x_, window));
 }
 
 bool X11Desktop::IsWindow(WindowHandle window) {

@@ -24,7 +24,7 @@ class X11Desktop : public Desktop {
   X11Connection& Connection() { return *x_; }
 
   void EnumWindows(WindowVisitor& visitor) override;
-  void GetWindowText(WindowHandle window, char* buffer, int maxCount) override;
+  void GetWindowText(WindowHandle window, std::string& title) override;
   bool IsWindow(WindowHandle window) override;
   bool IsWindowVisible(WindowHandle window) override;
   bool IsIconic(WindowHandle window) override;

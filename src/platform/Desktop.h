@@ -2,6 +2,7 @@
 // The window-manager calls the watcher needs. Results that the watcher never
 // looks at are not returned.
 #include <cstdint>
+#include <string>
 
 namespace quendrix {
 
@@ -29,8 +30,11 @@ class Desktop {
   virtual ~Desktop() = default;
   // Every top-level window, hidden ones included, on the calling thread.
   virtual void EnumWindows(WindowVisitor& visitor) = 0;
-  // Writes at most maxCount - 1 characters of the title and a zero byte.
-  virtual void GetWindowText(WindowHandle window, char* buffer, int maxCount) = 0;
+  // Sets title to the window's title in UTF-8, empty when it has none or it
+  // cannot be read; a character that cannot be read is U+FFFD. At least its
+  // first 255 UTF-16 units: the watcher cuts it to 254 itself, never inside
+  // a character. The string's storage is reused from window to window.
+  virtual void GetWindowText(WindowHandle window, std::string& title) = 0;
   virtual bool IsWindow(WindowHandle window) = 0;
   virtual bool IsWindowVisible(WindowHandle window) = 0;
   virtual bool IsIconic(WindowHandle window) = 0;

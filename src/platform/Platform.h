@@ -1,7 +1,6 @@
 #pragma once
 // Everything the program needs of the operating system, in one place: the
 // services the core calls, and the native windows behind its forms.
-#include "base/TextCase.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxService.h"
@@ -24,7 +23,6 @@ class Platform {
   virtual FileSystem& Files() = 0;
   virtual TimerService& Timers() = 0;
   virtual MessageBoxService& Boxes() = 0;
-  virtual const TextCase& Case() = 0;
 
   // Creates the application's own top-level window, the window of the taskbar
   // entry titled with the application title; it is shown while any form is

@@ -28,12 +28,12 @@ std::string Count(int count, const char* one, const char* many) {
 
 }  // namespace
 
-int ListWindows(Desktop& desktop, FileSystem& files, const TextCase& textCase, const std::string& iniPath,
+int ListWindows(Desktop& desktop, FileSystem& files, const std::string& iniPath,
                 Console& console) {
   StringList opCodes;
   StringList titles;
-  const bool fileThere = ReadEntries(files, textCase, iniPath, opCodes, titles);
-  Watcher watcher(desktop, textCase, OsVersion{}, opCodes, titles);
+  const bool fileThere = ReadEntries(files, iniPath, opCodes, titles);
+  Watcher watcher(desktop, OsVersion{}, opCodes, titles);
   WindowList list;
   watcher.SetObserver(&list);
   watcher.DryRun();

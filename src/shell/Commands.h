@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "base/ProgramOptions.h"
-#include "base/TextCase.h"
 #include "platform/Console.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
@@ -22,7 +21,7 @@ std::optional<int> AnswerTextCommand(const ParsedOptions& parsed, OptionStyle st
 // configuration file at `iniPath` (the default entries when there is none;
 // nothing is written), and what each matching entry would do to it, as at a
 // fresh start. Acts on no window. Returns the exit code, 0.
-int ListWindows(Desktop& desktop, FileSystem& files, const TextCase& textCase, const std::string& iniPath,
+int ListWindows(Desktop& desktop, FileSystem& files, const std::string& iniPath,
                 Console& console);
 
 }  // namespace quendrix

@@ -7,7 +7,7 @@
 namespace quendrix {
 
 Module::Module(Platform& p)
-    : platform(p), application(p.Boxes()), watcher(p.Windows(), p.Case(), p.Sys().Version(), OpCodes, Titles) {}
+    : platform(p), application(p.Boxes()), watcher(p.Windows(), p.Sys().Version(), OpCodes, Titles) {}
 
 Module::~Module() = default;
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/UnicodeCase.h"
 #include "config/Configuration.h"
 #include "dialog/TQuendrixp.h"
 #include "platform/Platform.h"
@@ -38,9 +39,8 @@ Tmx1::~Tmx1() { module_.platform.Events().Watch(nullptr); }
 
 ConfigContext Tmx1::Config() {
   Module& m = module_;
-  return ConfigContext{m.OpCodes,          m.Titles,          m.StartDelay,
-                       Timer1,             starttimer,        m.platform.Files(),
-                       m.platform.Case(),  [&m] { UpdateToolTip(m); }};
+  return ConfigContext{m.OpCodes, m.Titles,          m.StartDelay, Timer1, starttimer, m.platform.Files(),
+                       [&m] { UpdateToolTip(m); }};
 }
 
 void Tmx1::FormCreate() {
@@ -124,7 +124,7 @@ void LocalizeMenu(Module& module) {
 
 void UpdateToolTip(Module& module) {
   Tmx1& form = *module.mx1;
-  std::string state = " [" + module.platform.Case().Upper(form.Aktiv1.Caption) + "]";
+  std::string state = " [" + UpperCase(form.Aktiv1.Caption) + "]";
   if (const auto amp = state.find('&'); amp != std::string::npos) state.erase(amp, 1);
   if (!form.Aktiv1.Checked) state.clear();
   form.TI1.SetToolTip(module.ToolTipBase + state);

@@ -12,12 +12,12 @@ FragmentMatcher::State FragmentMatcher::ChildOf(State state, ByteClass byteClass
 }
 
 FragmentMatcher::Code FragmentMatcher::CodeOf(State state) const {
-  const Code code = state < denseStates_ ? state << rowShift_ : sparseBase_ + (state - denseStates_);
+  const Code code = state < denseStates_ ? state * classCount_ : sparseBase_ + (state - denseStates_);
   return output_[state] != kNone ? code | kHasOutput : code;
 }
 
 FragmentMatcher::State FragmentMatcher::StateOf(Code code) const {
-  return code < sparseBase_ ? code >> rowShift_ : denseStates_ + (code - sparseBase_);
+  return code < sparseBase_ ? code / classCount_ : denseStates_ + (code - sparseBase_);
 }
 
 // One step of a scan. It holds the tables that every step reads as its own
@@ -50,8 +50,12 @@ void FragmentMatcher::Find(std::string_view text, std::vector<int>& entries) {
   if (longest_ == 0) return;
   found_.clear();
   NextGeneration();
-  if (text.size() >= kParts * longest_)
-    ScanInParts(text);
+  if (text.size() >= 8 * longest_)
+    ScanInParts<8>(text);
+  else if (text.size() >= 4 * longest_)
+    ScanInParts<4>(text);
+  else if (text.size() >= 2 * longest_)
+    ScanInParts<2>(text);
   else
     ScanWhole(text);
   for (std::uint32_t d : found_)
@@ -60,11 +64,13 @@ void FragmentMatcher::Find(std::string_view text, std::vector<int>& entries) {
 }
 
 // A step of the automaton waits for the one before it. Scanning several parts
-// of the text side by side gives the processor independent steps to overlap.
-// Part k starts at k * step and runs longest_ - 1 bytes past the next part's
+// of the text side by side gives the processor independent steps to overlap;
+// as many as the fragments' length leaves worth it (each part scans
+// longest_ - 1 bytes of the next one again). Part k starts at k * step and runs longest_ - 1 bytes past the next part's
 // start, so each fragment that begins in it ends in it; the last part, a few
 // bytes longer, runs to the end of the text. What two parts both see is
 // reported once.
+template <std::size_t kParts>
 void FragmentMatcher::ScanInParts(std::string_view text) {
   const std::size_t step = (text.size() - longest_ + 1) / kParts;
   const std::size_t span = step + longest_ - 1;
@@ -96,7 +102,7 @@ FragmentMatcher::Code FragmentMatcher::SparseStep(Code code, ByteClass byteClass
     if (child != kNone) return CodeOf(child);
     state = fail_[state];
   }
-  return dense_[(std::size_t{state} << rowShift_) + byteClass];
+  return dense_[std::size_t{state} * classCount_ + byteClass];
 }
 
 // Reports every fragment that ends where the scan stands. A fragment already

@@ -1,10 +1,8 @@
 #pragma once
-// Tells which of many fragments occur in a text without regard to case, in
-// one pass over the text (an Aho-Corasick automaton), so that a title is
-// scanned once however many entries there are. The fragments are upper-cased
-// once per build; the text is upper-cased byte by byte as it is scanned, the
-// mapping being folded into the table that sorts bytes into classes, so it
-// takes no pass of its own.
+// Tells which of many fragments occur in a text, in one pass over the text
+// (an Aho-Corasick automaton), so that a title is scanned once however many
+// entries there are. It compares bytes: the caller folds the case of the
+// fragments and of the text alike beforehand.
 //
 // Memory stays linear in the fragments' total length: the shallow states,
 // where a scan spends nearly all of its time, get full transition rows over
@@ -18,8 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/TextCase.h"
-
 namespace quendrix {
 
 class FragmentMatcher {
@@ -27,10 +23,8 @@ class FragmentMatcher {
   static constexpr std::size_t kDefaultDenseCells = std::size_t{1} << 19;
   explicit FragmentMatcher(std::size_t denseCells = kDefaultDenseCells);
 
-  // Fragment i stands for entry i. An empty fragment matches nothing. The
-  // case mapping must map each byte on its own, as the system's ANSI mapping
-  // of a single-byte code page does.
-  void Build(const std::vector<std::string>& fragments, const TextCase& textCase);
+  // Fragment i stands for entry i. An empty fragment matches nothing.
+  void Build(const std::vector<std::string>& fragments);
   // Fills entries with every entry whose fragment occurs in text, each once,
   // in ascending order.
   void Find(std::string_view text, std::vector<int>& entries);
@@ -45,14 +39,12 @@ class FragmentMatcher {
   using Code = std::uint32_t;
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   static constexpr Code kHasOutput = Code{1} << 31;
-  static constexpr std::size_t kParts = 4;
   // Keeps every code below kHasOutput, for fragments of any sane total length.
   static constexpr std::size_t kMaxDenseCells = std::size_t{1} << 30;
 
   // Building (FragmentMatcherBuild.cpp).
   std::vector<std::string_view> GroupDistinct(const std::vector<std::string>& fragments);
   void AssignClasses(const std::vector<std::string_view>& distinct);
-  void FoldCase(const TextCase& textCase);
   void BuildTrie(const std::vector<std::string_view>& distinct);
   State AddChild(State parent, ByteClass byteClass);
   void LinkFailures();
@@ -64,6 +56,7 @@ class FragmentMatcher {
 
   // Scanning (FragmentMatcher.cpp).
   class Stepper;
+  template <std::size_t kParts>
   void ScanInParts(std::string_view text);
   void ScanWhole(std::string_view text);
   Code SparseStep(Code code, ByteClass byteClass) const;
@@ -71,7 +64,7 @@ class FragmentMatcher {
   void NextGeneration();
 
   std::size_t denseCells_;
-  std::array<ByteClass, 256> classOf_{};  // of a fragment's byte while building, of a text's byte after
+  std::array<ByteClass, 256> classOf_{};
   std::uint32_t classCount_ = 1;
   std::size_t longest_ = 0;
 
@@ -85,10 +78,10 @@ class FragmentMatcher {
   std::vector<std::uint32_t> fragmentAt_;  // distinct fragment ending here, or kNone
   std::vector<State> output_;              // nearest state on the failure chain (itself included) where a fragment ends
 
-  // Full rows of the states below denseStates_, padded to a power of two so
-  // that a state's row offset is its number shifted.
+  // Full rows of the states below denseStates_, one cell per class and no
+  // more, so that the rows the scan keeps visiting take as little cache as
+  // they can; a code names its row by offset, so a step never multiplies.
   State denseStates_ = 1;
-  unsigned rowShift_ = 0;
   Code sparseBase_ = 1;
   std::vector<Code> dense_;
 

@@ -5,16 +5,12 @@
 
 namespace quendrix {
 
-FragmentMatcher::FragmentMatcher(std::size_t denseCells) : denseCells_(std::min(denseCells, kMaxDenseCells)) { Build({}, Windows1252Case()); }
+FragmentMatcher::FragmentMatcher(std::size_t denseCells) : denseCells_(std::min(denseCells, kMaxDenseCells)) { Build({}); }
 
-void FragmentMatcher::Build(const std::vector<std::string>& fragments, const TextCase& textCase) {
-  std::vector<std::string> upper;
-  upper.reserve(fragments.size());
-  for (const std::string& fragment : fragments) upper.push_back(textCase.Upper(fragment));
-  const std::vector<std::string_view> distinct = GroupDistinct(upper);
+void FragmentMatcher::Build(const std::vector<std::string>& fragments) {
+  const std::vector<std::string_view> distinct = GroupDistinct(fragments);
   AssignClasses(distinct);
   BuildTrie(distinct);
-  FoldCase(textCase);
   LinkFailures();
   LinkOutputs();
   FillDenseRows();
@@ -54,15 +50,6 @@ void FragmentMatcher::AssignClasses(const std::vector<std::string_view>& distinc
     for (char c : fragment) present[static_cast<unsigned char>(c)] = true;
   classCount_ = 1;
   for (int b = 0; b < 256; ++b) classOf_[b] = present[b] ? static_cast<ByteClass>(classCount_++) : 0;
-}
-
-// A text's byte stands in the class of its upper-case form.
-void FragmentMatcher::FoldCase(const TextCase& textCase) {
-  std::array<char, 256> upper;
-  for (int b = 0; b < 256; ++b) upper[b] = static_cast<char>(b);
-  textCase.Upper(upper.data(), upper.size());
-  const std::array<ByteClass, 256> fragmentClass = classOf_;
-  for (int b = 0; b < 256; ++b) classOf_[b] = fragmentClass[static_cast<unsigned char>(upper[b])];
 }
 
 // Builds one depth at a time over the sorted fragments: fragments that share a
@@ -132,14 +119,12 @@ void FragmentMatcher::LinkOutputs() {
 // A state's row is its failure state's row with its own children put in.
 void FragmentMatcher::FillDenseRows() {
   const auto states = static_cast<State>(inClass_.size());
-  rowShift_ = 0;
-  while ((std::uint32_t{1} << rowShift_) < classCount_) ++rowShift_;
-  denseStates_ = static_cast<State>(std::clamp<std::size_t>(denseCells_ >> rowShift_, 1, states));
-  sparseBase_ = denseStates_ << rowShift_;
+  denseStates_ = static_cast<State>(std::clamp<std::size_t>(denseCells_ / classCount_, 1, states));
+  sparseBase_ = denseStates_ * classCount_;
   dense_.assign(sparseBase_, 0);
   for (State s = 0; s < denseStates_; ++s) {
-    Code* row = &dense_[std::size_t{s} << rowShift_];
-    if (s != 0) std::copy_n(&dense_[std::size_t{fail_[s]} << rowShift_], classCount_, row);
+    Code* row = &dense_[std::size_t{s} * classCount_];
+    if (s != 0) std::copy_n(&dense_[std::size_t{fail_[s]} * classCount_], classCount_, row);
     for (State child = firstChild_[s]; child < firstChild_[s] + childCount_[s]; ++child)
       row[inClass_[child]] = CodeOf(child);
   }

@@ -1,15 +1,16 @@
 #include "watcher/Watcher.h"
 
-#include <cstring>
+#include <algorithm>
 
+#include "base/UnicodeCase.h"
 #include "watcher/Operations.h"
 
 namespace quendrix {
 namespace {
 
-// GetWindowText with a limit of 255 leaves at most 254 characters and a zero.
-constexpr int kTitleBufferSize = 256;
-constexpr int kTitleLimit = 255;
+// As many UTF-16 units as the system's own title call leaves with a buffer
+// of 255.
+constexpr std::size_t kTitleUnits = 254;
 
 bool IsBlankOrControl(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -24,9 +25,8 @@ bool UsesAttachRoute(const OsVersion& v) {
 
 }  // namespace
 
-Watcher::Watcher(Desktop& desktop, const TextCase& textCase, OsVersion version, const StringList& opCodes,
-                 const StringList& titles)
-    : desktop_(desktop), textCase_(textCase), attachRoute_(UsesAttachRoute(version)), opCodes_(opCodes), titles_(titles) {}
+Watcher::Watcher(Desktop& desktop, OsVersion version, const StringList& opCodes, const StringList& titles)
+    : desktop_(desktop), attachRoute_(UsesAttachRoute(version)), opCodes_(opCodes), titles_(titles) {}
 
 void Watcher::CheckAllWindows() {
   PruneHandled();
@@ -52,33 +52,55 @@ void Watcher::PruneHandled() {
 }
 
 bool Watcher::CheckWindow(WindowHandle window) {
-  char title[kTitleBufferSize] = {};
-  desktop_.GetWindowText(window, title, kTitleLimit);
-
+  const std::string_view title = ReadTitle(window);
   // A title that is empty, could not be read, or holds only blanks and
   // control characters matches nothing.
-  char* begin = title;
-  char* end = title + std::strlen(title);
-  while (begin < end && IsBlankOrControl(*begin)) ++begin;
-  while (end > begin && IsBlankOrControl(end[-1])) --end;
-  const std::string_view trimmed(begin, static_cast<std::size_t>(end - begin));
-  if (observer_ != nullptr) observer_->WindowExamined(window, trimmed);
-  if (trimmed.empty()) return true;
-
+  if (observer_ != nullptr) observer_->WindowExamined(window, title);
+  if (title.empty()) return true;
   RefreshFragments();
-  matcher_.Find(trimmed, matched_);
-  for (int entry : matched_) ApplyEntry(window, trimmed, entry);
+  matcher_.Find(foldedTitle_, matched_);
+  for (int entry : matched_) ApplyEntry(window, title, entry);
   return true;
 }
 
-// Rebuilds the matcher, and so upper-cases the fragments, only when the
-// entries have changed since the last build, not once per window.
+// The title up to its first zero, cut to what the system's own call would
+// give, trimmed of blanks and control characters; foldedTitle_ is the same
+// text case folded. The cut comes with the folding, in one pass. Blanks and
+// control characters are ASCII, one unit each, and fold to themselves byte
+// for byte, so what is trimmed off the title's end is trimmed off the
+// folding's end too.
+std::string_view Watcher::ReadTitle(WindowHandle window) {
+  desktop_.GetWindowText(window, title_);
+  std::string_view title = title_;
+  title = title.substr(0, title.find('\0'));
+  std::size_t leading = 0;
+  while (leading < title.size() && IsBlankOrControl(title[leading])) ++leading;
+  if (leading >= kTitleUnits) title = {};
+  title.remove_prefix(std::min(leading, title.size()));
+  if (folded_.size() < kMaxFoldGrowth * title.size()) folded_.resize(kMaxFoldGrowth * title.size());
+  const Folding folding = FoldCase(title, folded_.data(), kTitleUnits - std::min(leading, kTitleUnits));
+  title = title.substr(0, folding.read);
+  std::size_t folded = folding.written;
+  while (!title.empty() && IsBlankOrControl(title.back())) {
+    title.remove_suffix(1);
+    --folded;
+  }
+  foldedTitle_ = std::string_view(folded_.data(), folded);
+  return title;
+}
+
+// Rebuilds the matcher, and so folds the fragments, only when the entries
+// have changed since the last build, not once per window. A fragment holding
+// a character that cannot be read matches nothing.
 void Watcher::RefreshFragments() {
   if (matcherBuilt_ && opCodesStamp_ == opCodes_.ChangeStamp() && titlesStamp_ == titles_.ChangeStamp()) return;
   std::vector<std::string> fragments;
   fragments.reserve(static_cast<std::size_t>(opCodes_.Count()));
-  for (int i = 0; i < opCodes_.Count(); ++i) fragments.push_back(titles_[i]);
-  matcher_.Build(fragments, textCase_);
+  for (int i = 0; i < opCodes_.Count(); ++i) {
+    fragments.push_back(FoldCase(titles_[i]));
+    if (fragments.back().find(kUnreadableFolded) != std::string::npos) fragments.back().clear();
+  }
+  matcher_.Build(fragments);
   matcherBuilt_ = true;
   opCodesStamp_ = opCodes_.ChangeStamp();
   titlesStamp_ = titles_.ChangeStamp();

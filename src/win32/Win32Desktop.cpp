@@ -1,6 +1,7 @@
 #include "win32/Win32Desktop.h"
 
 #include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace quendrix::win32 {
 namespace {
@@ -29,8 +30,12 @@ void Win32Desktop::EnumWindows(WindowVisitor& visitor) {
   ::EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&visitor));
 }
 
-void Win32Desktop::GetWindowText(WindowHandle window, char* buffer, int maxCount) {
-  ::GetWindowTextA(ToHwnd(window), buffer, maxCount);
+// One unit more than the watcher keeps, so that a character of two units at
+// the end of what it keeps arrives whole and is left out whole.
+void Win32Desktop::GetWindowText(WindowHandle window, std::string& title) {
+  wchar_t buffer[256] = {};
+  const int length = ::GetWindowTextW(ToHwnd(window), buffer, 256);
+  title = FromWide(std::wstring_view(buffer, length > 0 ? static_cast<std::size_t>(length) : 0));
 }
 
 bool Win32Desktop::IsWindow(WindowHandle window) { return ::IsWindow(ToHwnd(window)) != FALSE; }

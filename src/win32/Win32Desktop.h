@@ -12,7 +12,7 @@ namespace quendrix::win32 {
 class Win32Desktop : public Desktop {
  public:
   void EnumWindows(WindowVisitor& visitor) override;
-  void GetWindowText(WindowHandle window, char* buffer, int maxCount) override;
+  void GetWindowText(WindowHandle window, std::string& title) override;
   bool IsWindow(WindowHandle window) override;
   bool IsWindowVisible(WindowHandle window) override;
   bool IsIconic(WindowHandle window) override;

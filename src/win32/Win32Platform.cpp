@@ -7,14 +7,12 @@
 #include "win32/Handles.h"
 #include "win32/MainFormWindow.h"
 #include "win32/TrayIconWindow.h"
-#include "win32/Win32TextCase.h"
 
 namespace quendrix::win32 {
 
 Win32Platform::Win32Platform(HINSTANCE instance)
     : context_(instance), events_(context_), timers_(context_), boxes_(context_) {}
 
-const TextCase& Win32Platform::Case() { return SystemTextCase(); }
 
 WindowHandle Win32Platform::CreateApplicationWindow(Application& application) {
   context_.application = &application;

@@ -23,7 +23,6 @@ class Win32Platform : public Platform {
   FileSystem& Files() override { return files_; }
   TimerService& Timers() override { return timers_; }
   MessageBoxService& Boxes() override { return boxes_; }
-  const TextCase& Case() override;
 
   WindowHandle CreateApplicationWindow(Application& application) override;
   bool ApplicationWindowVisible() override;

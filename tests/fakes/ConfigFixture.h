@@ -70,8 +70,7 @@ class ConfigFixture : public ::testing::Test {
   int toolTipUpdates = 0;
   int startTimerFired = 0;
   std::string path = directory.Path("Quendrix.INI");
-  ConfigContext context{OpCodes, Titles, StartDelay, Timer1, starttimer,
-                        files,   Windows1252Case(), [this] { ++toolTipUpdates; }};
+  ConfigContext context{OpCodes, Titles, StartDelay, Timer1, starttimer, files, [this] { ++toolTipUpdates; }};
 };
 
 }  // namespace quendrix

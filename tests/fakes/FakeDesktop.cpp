@@ -1,7 +1,6 @@
 #include "fakes/FakeDesktop.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace quendrix {
 namespace {
@@ -60,13 +59,11 @@ void FakeDesktop::EnumWindows(WindowVisitor& visitor) {
     if (!visitor.Visit(handle)) return;
 }
 
-void FakeDesktop::GetWindowText(WindowHandle window, char* buffer, int maxCount) {
-  Record("GetWindowText(" + Text(window) + ", " + std::to_string(maxCount) + ")");
+// The whole title: cutting it is the watcher's part.
+void FakeDesktop::GetWindowText(WindowHandle window, std::string& title) {
+  Record("GetWindowText(" + Text(window) + ")");
   const FakeWindow* found = Existing(window);
-  if (!found || maxCount <= 0) return;
-  const std::size_t count = std::min(found->title.size(), static_cast<std::size_t>(maxCount - 1));
-  std::memcpy(buffer, found->title.data(), count);
-  buffer[count] = '\0';
+  title = found ? found->title : std::string();
 }
 
 bool FakeDesktop::IsWindow(WindowHandle window) {

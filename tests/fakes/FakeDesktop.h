@@ -50,7 +50,7 @@ class FakeDesktop : public Desktop {
   std::vector<std::string> Calls(std::initializer_list<std::string_view> names) const;
 
   void EnumWindows(WindowVisitor& visitor) override;
-  void GetWindowText(WindowHandle window, char* buffer, int maxCount) override;
+  void GetWindowText(WindowHandle window, std::string& title) override;
   bool IsWindow(WindowHandle window) override;
   bool IsWindowVisible(WindowHandle window) override;
   bool IsIconic(WindowHandle window) override;

@@ -54,8 +54,6 @@ bool FakePlatform::ApplicationWindowVisible() {
   return application && application->visible;
 }
 
-const TextCase& FakePlatform::Case() { return Windows1252Case(); }
-
 WindowHandle FakePlatform::CreateApplicationWindow(Application& application) {
   desktop.AddWindow(kApplicationWindow, application.Title).visible = false;
   return kApplicationWindow;

@@ -101,7 +101,6 @@ class FakePlatform : public Platform {
   FileSystem& Files() override { return files; }
   TimerService& Timers() override { return clock; }
   MessageBoxService& Boxes() override { return boxes; }
-  const TextCase& Case() override;
   WindowHandle CreateApplicationWindow(Application& application) override;
   bool ApplicationWindowVisible() override;
   void BindMainForm(Tmx1& form) override;

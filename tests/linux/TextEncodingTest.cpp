@@ -37,37 +37,5 @@ TEST(TextEncoding, TextsFromQtComeBackAsUtf8) {
   EXPECT_EQ(FromQt(ToQt(title)), title);
 }
 
-struct SequenceRow {
-  const char* bytes;
-  std::size_t length;
-};
-
-const SequenceRow kSequences[] = {
-    {"a", 1},         {"\xC3\xA4", 2},     {"\xE2\x82\xAC", 3}, {"\xF0\x9F\x98\x80", 4},
-    {"\xC0\xAF", 0},  // overlong
-    {"\xE0\x80\xAF", 0},  // overlong
-    {"\xED\xA0\x80", 0},  // surrogate
-    {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
-    {"\xE2\x82", 0},  // cut short
-    {"\x80", 0},      // stray continuation byte
-};
-
-class SequenceRows : public testing::TestWithParam<SequenceRow> {};
-
-TEST_P(SequenceRows, RecognisesWellFormedSequencesOnly) {
-  EXPECT_EQ(Utf8SequenceLength(GetParam().bytes), GetParam().length);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, SequenceRows, testing::ValuesIn(kSequences));
-
-TEST(Utf8Cut, NeverEndsInsideASequence) {
-  const std::string title = std::string(253, 'a') + "\xC3\xA4" + "b";  // "ä" spans bytes 253 and 254
-  EXPECT_EQ(Utf8CutLength(title, 254), 253u);
-  EXPECT_EQ(Utf8CutLength(title, 255), 255u);
-  EXPECT_EQ(Utf8CutLength("short", 254), 5u);
-  const std::string euro = std::string(252, 'a') + "\xE2\x82\xAC";
-  EXPECT_EQ(Utf8CutLength(euro, 254), 252u);
-}
-
 }  // namespace
 }  // namespace quendrix::linuxqt

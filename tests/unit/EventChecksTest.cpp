@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/StringList.h"
-#include "base/TextCase.h"
 #include "fakes/FakeDesktop.h"
 #include "fakes/FakeWindowEvents.h"
 #include "ui/Application.h"
@@ -50,7 +49,7 @@ class EventChecksTest : public ::testing::Test {
   StringList titles;
   NoMessageBoxes boxes;
   Application application{boxes};
-  Watcher watcher{desktop, Windows1252Case(), OsVersion{2, 5, 1}, opCodes, titles};
+  Watcher watcher{desktop, OsVersion{2, 5, 1}, opCodes, titles};
   bool due = true;
   EventChecks checks{watcher, events, application, [this] { return due; }};
 };
@@ -108,7 +107,7 @@ TEST_F(EventChecksTest, BurstWithinOnePassIsOneCheckPerWindowInTheOrderFirstRepo
   EXPECT_EQ(events.flushesAsked, 1);
   events.RunPass();
   EXPECT_EQ(TakeCalls({"GetWindowText", "ShowWindow"}),
-            (Log{"GetWindowText(11, 255)", "ShowWindow(11, Maximize)", "GetWindowText(10, 255)",
+            (Log{"GetWindowText(11)", "ShowWindow(11, Maximize)", "GetWindowText(10)",
                  "ShowWindow(10, Maximize)"}));
 
   events.Report(10);
@@ -143,7 +142,7 @@ TEST_F(EventChecksTest, VanishedAndUntitledWindowsCostOneTitleReadAndNoAction) {
   events.Report(11);
   events.Report(0);
   events.RunPass();
-  EXPECT_EQ(desktop.log, (Log{"GetWindowText(10, 255)", "GetWindowText(11, 255)"}));
+  EXPECT_EQ(desktop.log, (Log{"GetWindowText(10)", "GetWindowText(11)"}));
   EXPECT_TRUE(watcher.Handled().Items().empty());
 }
 
@@ -190,7 +189,7 @@ TEST(EventChecksOrigin, ChecksTellWhetherATickOrAnEventMadeThem) {
   desktop.AddWindow(10, "advert");
   NoMessageBoxes boxes;
   Application application(boxes);
-  Watcher watcher(desktop, Windows1252Case(), OsVersion{}, opCodes, titles);
+  Watcher watcher(desktop, OsVersion{}, opCodes, titles);
   seen = &watcher;
   EventChecks checks(watcher, events, application, [] { return true; });
   events.Watch(&checks);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/StringList.h"
-#include "base/TextCase.h"
+#include "base/UnicodeCase.h"
 #include "fakes/FakeDesktop.h"
 #include "watcher/FragmentMatcher.h"
 #include "watcher/Watcher.h"
@@ -27,7 +27,7 @@ Log Actions(const FakeDesktop& desktop) {
 class WatcherTest : public ::testing::Test {
  protected:
   explicit WatcherTest(OsVersion version = kWindowsXp)
-      : watcher(desktop, Windows1252Case(), version, opCodes, titles) {
+      : watcher(desktop, version, opCodes, titles) {
     desktop.AddWindow(kAppHandle, "Quendrix").visible = false;
   }
 
@@ -74,13 +74,13 @@ TEST_F(WatcherTest, ExaminesHiddenWindowsAndTheProgramsOwn) {
   EXPECT_EQ(TakeActions(), (Log{"ShowWindow(1, Maximize)", "ShowWindow(20, Minimize)"}));
 }
 
-TEST_F(WatcherTest, ReadsEachTitleIntoTheBufferWithLimit255AndAlwaysGoesOn) {
+TEST_F(WatcherTest, ReadsEachTitleOnceAndAlwaysGoesOn) {
   desktop.AddWindow(20, "");
   desktop.AddWindow(21, "Advert");
   AddEntry("x", "advert");
   EXPECT_TRUE(watcher.CheckWindow(20));
   EXPECT_TRUE(watcher.CheckWindow(21));
-  EXPECT_EQ(desktop.Calls({"GetWindowText"}), (Log{"GetWindowText(20, 255)", "GetWindowText(21, 255)"}));
+  EXPECT_EQ(desktop.Calls({"GetWindowText"}), (Log{"GetWindowText(20)", "GetWindowText(21)"}));
   EXPECT_EQ(Actions(desktop), (Log{"PostCloseRequest(21)"}));
 }
 
@@ -110,7 +110,7 @@ void PrintTo(const MatchCase& c, std::ostream* out) {
 
 class TitleMatchTest : public WatcherTest, public ::testing::WithParamInterface<MatchCase> {};
 
-TEST_P(TitleMatchTest, FragmentOccursInTrimmedUpperCasedTitle) {
+TEST_P(TitleMatchTest, FoldedFragmentOccursInTrimmedFoldedTitle) {
   AddEntry("m", GetParam().fragment);
   desktop.AddWindow(20, GetParam().title);
   Tick();
@@ -118,7 +118,17 @@ TEST_P(TitleMatchTest, FragmentOccursInTrimmedUpperCasedTitle) {
   EXPECT_EQ(Handled().size(), GetParam().matches ? 1u : 0u);
 }
 
+// Titles of more than 254 UTF-16 units: the system's own call leaves 254,
+// and a character that does not fit whole is left out whole.
 const std::string k300 = std::string(250, '.') + "WXYZ" + "LATER" + std::string(41, '.');
+const std::string kUmlautLast = std::string(253, 'a') + "ä" + "bc";       // ä is unit 254
+const std::string kEmojiAcross = std::string(253, 'a') + "😀" + "bc";     // 😀 would be units 254 and 255
+const std::string kEmojiLast = std::string(252, 'a') + "😀" + "bc";       // 😀 is units 253 and 254
+const std::string kCjk255 = [] {
+  std::string title;
+  for (int i = 0; i < 254; ++i) title += "新";
+  return title + "闻";
+}();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TitleMatchTest,
@@ -127,11 +137,54 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"  Editor  ", " Editor", false}, MatchCase{"  Editor  ", "Editor ", false},
                       MatchCase{"My Editor", " Editor", true}, MatchCase{"Editor here", "Editor ", true},
                       MatchCase{"Editor", "", false}, MatchCase{"\tTab\x1F", "tab", true},
-                      MatchCase{"a\tb", "A\tB", true}, MatchCase{" \xA0x\x7F ", "\xA0X\x7F", true},
-                      MatchCase{"\xDC" "bersicht", "\xFC" "ber", true},
-                      MatchCase{"Stra\xDF" "e", "STRA\xDF" "E", true},
+                      MatchCase{"a\tb", "A\tB", true}, MatchCase{" \u00A0x\x7F ", "\u00A0X\x7F", true},
                       MatchCase{k300.c_str(), "wxyz", true}, MatchCase{k300.c_str(), "ZL", false},
                       MatchCase{k300.c_str(), "later", false}));
+
+// Every script, through the same fold on both sides.
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, TitleMatchTest,
+    ::testing::Values(
+        // German: umlauts in both cases; full folding makes ß and ss (and ẞ)
+        // the same, so "Masse" and "Maße" are one text as well.
+        MatchCase{"Übersicht", "über", true}, MatchCase{"ärger", "ÄRGER", true},
+        MatchCase{"öde Gegend", "ÖDE", true}, MatchCase{"Straße", "STRASSE", true},
+        MatchCase{"STRASSE", "straße", true}, MatchCase{"STRAẞE", "Straße", true},
+        MatchCase{"Masse", "Maße", true}, MatchCase{"Strase", "straße", false},
+        // Turkish: no Turkic mappings. I and i are a pair, İ folds to i with a
+        // combining dot, the dotless ı has no partner.
+        MatchCase{"ISTANBUL", "istanbul", true}, MatchCase{"İSTANBUL", "İstanbul", true},
+        MatchCase{"istanbul", "İstanbul", false}, MatchCase{"ılık", "ILIK", false},
+        MatchCase{"ILIK", "ılık", false}, MatchCase{"Ilık", "ilık", true},
+        // Greek: capital, small and final sigma are one letter.
+        MatchCase{"ΟΔΟΣ", "οδος", true}, MatchCase{"οδοσ", "ΟΔΟΣ", true}, MatchCase{"Σίσυφος", "ΣΊΣΥΦΟΣ", true},
+        // Cyrillic.
+        MatchCase{"Реклама новая", "РЕКЛАМА", true}, MatchCase{"ЁЛКА", "ёлка", true},
+        MatchCase{"новости", "реклама", false},
+        // CJK has no case; a fragment in another script never matches it.
+        MatchCase{"新闻新闻新闻新闻.txt – Notepad", "реклама", false},
+        MatchCase{"新闻新闻新闻新闻.txt – Notepad", "新闻.TXT", true}, MatchCase{"新闻", "新闽", false},
+        // Emoji, and neighbours that differ in their last byte only.
+        MatchCase{"Party 🎉 time", "🎉 TIME", true}, MatchCase{"😀", "😃", false},
+        // Combining marks are characters of their own: no normalisation.
+        MatchCase{"CAFÉ", "café", true}, MatchCase{"CAFE\u0301", "cafe\u0301", true},
+        MatchCase{"cafe\u0301", "café", false}, MatchCase{"cafe\u0301", "cafe", true},
+        // The 254-unit cut never splits a character.
+        MatchCase{kUmlautLast.c_str(), "aÄ", true}, MatchCase{kUmlautLast.c_str(), "äb", false},
+        MatchCase{kEmojiAcross.c_str(), "😀", false}, MatchCase{kEmojiAcross.c_str(), "aaa", true},
+        MatchCase{kEmojiLast.c_str(), "a😀", true}, MatchCase{kEmojiLast.c_str(), "😀b", false},
+        MatchCase{kCjk255.c_str(), "新新", true}, MatchCase{kCjk255.c_str(), "闻", false}));
+
+// A character that cannot be read (a byte that is not UTF-8, or the U+FFFD
+// a backend gives for one) matches nothing: not a "?", not another such
+// character, not itself.
+INSTANTIATE_TEST_SUITE_P(
+    Unreadable, TitleMatchTest,
+    ::testing::Values(MatchCase{"abc\xE9" "def", "abc?def", false}, MatchCase{"abc\xE9" "def", "?", false},
+                      MatchCase{"abc\xE9" "def", "DEF", true}, MatchCase{"x\uFFFDy", "x\uFFFDy", false},
+                      MatchCase{"x\uFFFDy", "\uFFFD", false}, MatchCase{"x\xFFy", "x\xFFy", false},
+                      MatchCase{"x\xC3y", "x\xC3y", false}, MatchCase{"\xFF\xFE", "?", false},
+                      MatchCase{"??", "?", true}));
 
 TEST_F(WatcherTest, EntriesChangedBetweenTicksTakePartAtOnceInTheirNewOrder) {
   AddEntry("ip", "alpha");
@@ -367,42 +420,55 @@ TEST_F(ForegroundTest, NoForegroundWindowStillTriesToJoin) {
 
 // --- the matcher against the plain rule ---------------------------------------
 
+// The plain rule: fold both, then search the fragment in the title.
 std::vector<int> NaiveMatches(const std::vector<std::string>& fragments, const std::string& text) {
-  const TextCase& textCase = Windows1252Case();
   std::vector<int> entries;
   for (std::size_t i = 0; i < fragments.size(); ++i)
-    if (!fragments[i].empty() && textCase.Upper(text).find(textCase.Upper(fragments[i])) != std::string::npos)
+    if (!fragments[i].empty() && FoldCase(text).find(FoldCase(fragments[i])) != std::string::npos)
       entries.push_back(static_cast<int>(i));
   return entries;
 }
 
-std::string RandomText(std::mt19937& random, const std::string& alphabet, std::size_t maxLength) {
-  std::string text(std::uniform_int_distribution<std::size_t>(0, maxLength)(random), ' ');
-  for (char& c : text) c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+// Characters, not bytes, drawn from the alphabet.
+std::string RandomText(std::mt19937& random, const std::vector<std::string>& alphabet, std::size_t maxLength) {
+  std::string text;
+  for (std::size_t n = std::uniform_int_distribution<std::size_t>(0, maxLength)(random); n > 0; --n)
+    text += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
   return text;
 }
 
+std::vector<std::string> Folded(const std::vector<std::string>& texts) {
+  std::vector<std::string> folded;
+  for (const std::string& text : texts) folded.push_back(FoldCase(text));
+  return folded;
+}
+
 TEST(FragmentMatcher, FindsExactlyWhatThePlainSearchFinds) {
-  // Small alphabets, so that fragments overlap, nest and repeat; both cases
-  // of letters, blanks, control bytes and bytes above 0x7F with and without
-  // a case partner (\xFF's upper case is \x9F).
-  const std::string alphabets[] = {"aB", "AbB \xC4\xE4", std::string("A \x01\x80\xFF\x9F\xC4" "b\0", 9),
-                                   "abcdefghij -"};
+  // Small alphabets, so that fragments overlap, nest and repeat: both cases
+  // of letters, blanks, control bytes and the zero byte; letters whose folds
+  // differ in length (ß, ẞ, ss; the Kelvin sign and k; İ and i) or share
+  // their lead bytes (Σ σ ς, Ä ä, and the emoji).
+  const std::vector<std::string> alphabets[] = {
+      {"a", "B"},
+      {"A", "b", "B", " ", "Ä", "ä"},
+      {"A", " ", "\x01", "ß", "ẞ", "s", "S", "\u212A", "k", "b", std::string(1, '\0')},
+      {"Σ", "σ", "ς", "İ", "i", "I", "\u0307", "😀", "😃", "新", "-"},
+      {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", " ", "-"}};
   // From only the root in full rows, through some, to all states.
   const std::size_t denseBudgets[] = {0, 300, FragmentMatcher::kDefaultDenseCells};
   std::mt19937 random(20240607);
   for (int round = 0; round < 400; ++round) {
-    const std::string& alphabet = alphabets[round % 4];
+    const std::vector<std::string>& alphabet = alphabets[round % std::size(alphabets)];
     std::vector<std::string> fragments(std::uniform_int_distribution<int>(0, 40)(random));
     for (std::string& fragment : fragments) fragment = RandomText(random, alphabet, round % 3 == 0 ? 12 : 5);
     std::vector<std::string> texts;
     for (int t = 0; t < 20; ++t) texts.push_back(RandomText(random, alphabet, round % 2 ? 80 : 254));
     for (std::size_t budget : denseBudgets) {
       FragmentMatcher matcher(budget);
-      matcher.Build(fragments, Windows1252Case());
+      matcher.Build(Folded(fragments));
       std::vector<int> found;
       for (const std::string& text : texts) {
-        matcher.Find(text, found);
+        matcher.Find(FoldCase(text), found);
         ASSERT_EQ(found, NaiveMatches(fragments, text)) << "round " << round << " budget " << budget;
       }
     }
@@ -412,14 +478,14 @@ TEST(FragmentMatcher, FindsExactlyWhatThePlainSearchFinds) {
 TEST(FragmentMatcher, RebuildForgetsTheOldFragments) {
   FragmentMatcher matcher;
   std::vector<int> found;
-  matcher.Build({"advert", "Werbung"}, Windows1252Case());
-  matcher.Find("WERBUNG advert", found);
+  matcher.Build({"advert", "werbung"});
+  matcher.Find("werbung advert", found);
   EXPECT_EQ(found, (std::vector<int>{0, 1}));
-  matcher.Build({"", "advert"}, Windows1252Case());
-  matcher.Find("WERBUNG advert", found);
+  matcher.Build({"", "advert"});
+  matcher.Find("werbung advert", found);
   EXPECT_EQ(found, (std::vector<int>{1}));
-  matcher.Build({}, Windows1252Case());
-  matcher.Find("WERBUNG advert", found);
+  matcher.Build({});
+  matcher.Find("werbung advert", found);
   EXPECT_EQ(found, std::vector<int>{});
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/StringList.h"
-#include "base/TextCase.h"
 #include "fakes/FakeDesktop.h"
 #include "fakes/MemoryLogFiles.h"
 #include "fakes/RecordingConsole.h"
@@ -30,7 +29,7 @@ class WindowListTest : public ::testing::Test {
  protected:
   void WriteConfig(const std::string& common) { WriteWholeFile(ini, "[Common]\r\n" + common + "[Control]\r\nWait=1000\r\n"); }
   std::string List() {
-    EXPECT_EQ(ListWindows(desktop, files, Windows1252Case(), ini, console), 0);
+    EXPECT_EQ(ListWindows(desktop, files, ini, console), 0);
     EXPECT_EQ(console.err, "");
     return console.out;
   }
@@ -113,7 +112,7 @@ class LoggedWatchTest : public ::testing::Test {
   FakeDesktop desktop;
   StringList opCodes;
   StringList titles;
-  Watcher watcher{desktop, Windows1252Case(), OsVersion{2, 5, 1}, opCodes, titles};
+  Watcher watcher{desktop, OsVersion{2, 5, 1}, opCodes, titles};
   MemoryLogFiles files;
   ActivityLog log{files, [] { return LocalTime{2026, 12, 17, 9, 41, 7, 123}; }};
 };

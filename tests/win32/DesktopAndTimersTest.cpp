@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "base/Utf8.h"
 #include "ui/Timer.h"
 #include "win32/Handles.h"
 #include "win32/Win32Desktop.h"
@@ -54,6 +55,37 @@ class Finder : public WindowVisitor {
   WindowHandle wanted_;
 };
 
+// The watcher keeps 254 UTF-16 units of a title; what the desktop reads must
+// let it do so without cutting a character of two units in half.
+TEST(Win32DesktopTest, ReadsTitlesInAnyScriptAsUtf8) {
+  struct Row {
+    std::wstring set;
+    std::string kept;
+  };
+  const Row rows[] = {
+      {L"\x0420\x0435\x043A\x043B\x0430\x043C\x0430 \x65B0\x95FB \xD83D\xDE00", "Реклама 新闻 😀"},
+      {std::wstring(253, L'a') + L"\xD83D\xDE00", std::string(253, 'a')},
+      {std::wstring(254, L'a') + L"\xD83D\xDE00", std::string(254, 'a')},
+      {std::wstring(252, L'a') + L"\xD83D\xDE00", std::string(252, 'a') + "😀"},
+  };
+  // A window of the wide kind keeps its title in UTF-16, as the system does.
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = ::DefWindowProcW;
+  windowClass.hInstance = ::GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"QxWideTestWindow";
+  ::RegisterClassW(&windowClass);
+  const HWND hwnd = ::CreateWindowExW(0, L"QxWideTestWindow", L"", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr,
+                                      nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  Win32Desktop desktop;
+  for (const Row& row : rows) {
+    ::SetWindowTextW(hwnd, row.set.c_str());
+    std::string title;
+    desktop.GetWindowText(ToHandle(hwnd), title);
+    EXPECT_EQ(title.substr(0, Utf16CutLength(title, 254)), row.kept) << row.kept;
+  }
+  ::DestroyWindow(hwnd);
+}
+
 TEST(Win32DesktopTest, ReadsActsOnAndForgetsAWindow) {
   Win32Desktop desktop;
   const HWND hwnd = MakeWindow("Quendrix desktop test");
@@ -64,9 +96,9 @@ TEST(Win32DesktopTest, ReadsActsOnAndForgetsAWindow) {
   desktop.EnumWindows(finder);
   EXPECT_TRUE(finder.found);
 
-  char title[256] = {};
-  desktop.GetWindowText(window, title, 9);
-  EXPECT_STREQ(title, "Quendrix");
+  std::string title;
+  desktop.GetWindowText(window, title);
+  EXPECT_EQ(title, "Quendrix desktop test");
   EXPECT_EQ(desktop.GetWindowThreadId(window), ::GetCurrentThreadId());
 
   desktop.ShowWindow(window, ShowCommand::Minimize);

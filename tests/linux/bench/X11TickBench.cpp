@@ -71,14 +71,14 @@ class TitleReader : public quendrix::WindowVisitor {
   explicit TitleReader(quendrix::Desktop& desktop) : desktop_(desktop) {}
   int visited = 0;
   bool Visit(quendrix::WindowHandle window) override {
-    char title[256] = {};
-    desktop_.GetWindowText(window, title, 255);
-    if (title[0] != '\0') ++visited;
+    desktop_.GetWindowText(window, title_);
+    if (!title_.empty()) ++visited;
     return true;
   }
 
  private:
   quendrix::Desktop& desktop_;
+  std::string title_;
 };
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/UnicodeCase.h"
+#include "base/Utf8.h"
+
+namespace quendrix {
+namespace {
+
+// ---- UTF-8 -------------------------------------------------------------------
+
+struct SequenceRow {
+  const char* bytes;
+  std::size_t length;
+};
+
+const SequenceRow kSequences[] = {
+    {"a", 1},         {"\xC3\xA4", 2},     {"\xE2\x82\xAC", 3}, {"\xF0\x9F\x98\x80", 4},
+    {"\xC0\xAF", 0},  // overlong
+    {"\xE0\x80\xAF", 0},  // overlong
+    {"\xED\xA0\x80", 0},  // surrogate
+    {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
+    {"\xE2\x82", 0},  // cut short
+    {"\x80", 0},      // stray continuation byte
+    {"\xFF", 0},
+};
+
+class SequenceRows : public testing::TestWithParam<SequenceRow> {};
+
+TEST_P(SequenceRows, RecognisesWellFormedSequencesOnlyAndReadsTheRestAsReplacement) {
+  const std::string_view bytes = GetParam().bytes;
+  EXPECT_EQ(Utf8SequenceLength(bytes), GetParam().length);
+  const Utf8Character character = DecodeUtf8(bytes);
+  if (GetParam().length == 0) {
+    EXPECT_EQ(character.code, kReplacementCharacter);
+    EXPECT_EQ(character.length, 1u);
+  } else {
+    std::string encoded;
+    AppendUtf8(encoded, character.code);
+    EXPECT_EQ(encoded, bytes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SequenceRows, testing::ValuesIn(kSequences));
+
+TEST(Utf16, ConvertsBothWaysWithPairsAndReplacesWhatCannotBeRead) {
+  EXPECT_EQ(Utf16ToUtf8(u"Реклама 新闻 😀 Ä"), "Реклама 新闻 😀 Ä");
+  EXPECT_EQ(Utf8ToUtf16("Реклама 新闻 😀 Ä"), u"Реклама 新闻 😀 Ä");
+  const char16_t loneHigh[] = {u'a', 0xD83D, u'b', 0};
+  const char16_t loneLow[] = {0xDE00, u'a', 0};
+  const char16_t highAtEnd[] = {u'a', 0xD83D, 0};
+  EXPECT_EQ(Utf16ToUtf8(loneHigh), "a\uFFFDb");
+  EXPECT_EQ(Utf16ToUtf8(loneLow), "\uFFFDa");
+  EXPECT_EQ(Utf16ToUtf8(highAtEnd), "a\uFFFD");
+  EXPECT_EQ(Utf8ToUtf16("a\xC3" "b\xFF"), u"a\uFFFDb\uFFFD");
+}
+
+struct CutRow {
+  std::string text;
+  std::size_t maxUnits;
+  std::size_t bytes;
+};
+
+class CutRows : public testing::TestWithParam<CutRow> {};
+
+TEST_P(CutRows, CountsUtf16UnitsAndNeverCutsACharacter) {
+  EXPECT_EQ(Utf16CutLength(GetParam().text, GetParam().maxUnits), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CutRows,
+    testing::Values(CutRow{"short", 254, 5}, CutRow{std::string(300, 'a'), 254, 254},
+                    CutRow{std::string(253, 'a') + "äb", 254, 255},               // ä is the 254th unit
+                    CutRow{std::string(253, 'a') + "€b", 254, 256},               // so is €
+                    CutRow{std::string(253, 'a') + "😀", 254, 253},               // 😀 takes units 254 and 255
+                    CutRow{std::string(252, 'a') + "😀b", 254, 256},              // 😀 takes units 253 and 254
+                    CutRow{"新闻新闻", 3, 9}, CutRow{"\xFF\xFF\xFF", 2, 2},       // a stray byte is one unit
+                    CutRow{"ab", 0, 0}));
+
+// ---- case --------------------------------------------------------------------
+
+struct CaseRow {
+  const char* text;
+  const char* folded;
+  const char* upper;
+  const char* lower;
+};
+
+const CaseRow kCases[] = {
+    {"Advert 42 &x", "advert 42 &x", "ADVERT 42 &X", "advert 42 &x"},
+    {"Ärger Öl Üble", "ärger öl üble", "ÄRGER ÖL ÜBLE", "ärger öl üble"},
+    {"Straße STRAẞE", "strasse strasse", "STRASSE STRAẞE", "straße straße"},
+    {"İı Ii", "i\u0307ı ii", "İI II", "i\u0307ı ii"},
+    {"ΟΔΟΣ οδος", "οδοσ οδοσ", "ΟΔΟΣ ΟΔΟΣ", "οδοσ οδος"},
+    {"Реклама ЁЖ", "реклама ёж", "РЕКЛАМА ЁЖ", "реклама ёж"},
+    {"\u212A \u00B5", "k \u03BC", "\u212A \u039C", "k \u00B5"},  // Kelvin sign, micro sign
+    {"ﬃ ŉ", "ffi ʼn", "FFI ʼN", "ﬃ ŉ"},                           // one letter becomes several
+    {"新闻 😀", "新闻 😀", "新闻 😀", "新闻 😀"},                 // no case
+    {"Ꭰꭰ", "Ꭰ\u13A0", "ᎠᎠ", "ꭰꭰ"},                              // Cherokee folds to its capitals
+    {"\U00010400\U00010428", "\U00010428\U00010428", "\U00010400\U00010400", "\U00010428\U00010428"},  // Deseret
+    {"a\xC3" "b", "a\xFF" "b", "A\uFFFDB", "a\uFFFDb"},
+    {"x\uFFFD", "x\xFF", "X\uFFFD", "x\uFFFD"},
+};
+
+class CaseRows : public testing::TestWithParam<CaseRow> {};
+
+TEST_P(CaseRows, FoldsUpperAndLowerCasesEveryScript) {
+  EXPECT_EQ(FoldCase(GetParam().text), GetParam().folded);
+  EXPECT_EQ(UpperCase(GetParam().text), GetParam().upper);
+  EXPECT_EQ(LowerCase(GetParam().text), GetParam().lower);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CaseRows, testing::ValuesIn(kCases));
+
+TEST(FoldCase, AFoldedTextFoldsToItselfAndStaysWithinItsRoom) {
+  const std::string text = "ΐΰ İ ß ẞ ﬃ ǰ \xC3\xFF Σς";  // the letters that grow the most, stray bytes
+  const std::string folded = FoldCase(text);
+  EXPECT_EQ(FoldCase(folded), folded);
+  EXPECT_LE(folded.size(), kMaxFoldGrowth * text.size());
+  std::string room(kMaxFoldGrowth * std::string_view("ΐ").size(), '#');
+  EXPECT_EQ(FoldCase("ΐ", room.data()), 6u);  // two bytes become three letters of two bytes
+  EXPECT_EQ(room.substr(0, 6), "ι\u0308\u0301");
+}
+
+}  // namespace
+}  // namespace quendrix
