@@ -8,7 +8,6 @@
 
 #include "base/StringList.h"
 #include "base/UnicodeCase.h"
-#include "base/Utf8.h"
 #include "platform/Desktop.h"
 #include "watcher/Watcher.h"
 
@@ -56,7 +55,7 @@ class TitleReader : public WindowVisitor {
     desktop_.GetWindowText(window, title_);
     if (fold_) {
       if (folded_.size() < kMaxFoldGrowth * title_.size()) folded_.resize(kMaxFoldGrowth * title_.size());
-      benchmark::DoNotOptimize(FoldCase(title_, folded_.data()));
+      benchmark::DoNotOptimize(FoldCase(title_, folded_.data()).written);
     }
     benchmark::DoNotOptimize(title_.data());
     return true;
@@ -84,6 +83,17 @@ std::string RandomWord(std::mt19937& random, std::size_t minLength, std::size_t 
   return word;
 }
 
+std::size_t CharacterCount(const std::string& text) {
+  std::size_t count = 0;
+  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+void DropLastCharacter(std::string& text) {
+  while ((static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+  text.pop_back();
+}
+
 // Titles made of words, the way window titles look, cut to 254 characters.
 // One window in a hundred shows an advertisement and one in a hundred a web
 // browser, so that some entries match.
@@ -95,12 +105,12 @@ std::vector<std::string> MakeTitles(std::size_t count) {
   std::vector<std::string> titles;
   for (std::size_t i = 0; i < count; ++i) {
     std::string title = i % 100 == 0 ? "Werbung " : i % 100 == 50 ? "Start Internet Explorer " : "";
-    while (title.size() < kTitleLength) {
+    while (CharacterCount(title) < kTitleLength) {
       title += kWords[std::uniform_int_distribution<std::size_t>(0, std::size(kWords) - 1)(random)];
       title += ' ';
       if (random() % 3 == 0) title += RandomWord(random, 3, 9) + ' ';
     }
-    title.resize(Utf16CutLength(title, kTitleLength));
+    while (CharacterCount(title) > kTitleLength) DropLastCharacter(title);
     titles.push_back(std::move(title));
   }
   return titles;

@@ -50,9 +50,7 @@ void FragmentMatcher::Find(std::string_view text, std::vector<int>& entries) {
   if (longest_ == 0) return;
   found_.clear();
   NextGeneration();
-  if (text.size() >= 8 * longest_)
-    ScanInParts<8>(text);
-  else if (text.size() >= 4 * longest_)
+  if (text.size() >= 4 * longest_)
     ScanInParts<4>(text);
   else if (text.size() >= 2 * longest_)
     ScanInParts<2>(text);

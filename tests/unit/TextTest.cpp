@@ -56,28 +56,6 @@ TEST(Utf16, ConvertsBothWaysWithPairsAndReplacesWhatCannotBeRead) {
   EXPECT_EQ(Utf8ToUtf16("a\xC3" "b\xFF"), u"a\uFFFDb\uFFFD");
 }
 
-struct CutRow {
-  std::string text;
-  std::size_t maxUnits;
-  std::size_t bytes;
-};
-
-class CutRows : public testing::TestWithParam<CutRow> {};
-
-TEST_P(CutRows, CountsUtf16UnitsAndNeverCutsACharacter) {
-  EXPECT_EQ(Utf16CutLength(GetParam().text, GetParam().maxUnits), GetParam().bytes);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, CutRows,
-    testing::Values(CutRow{"short", 254, 5}, CutRow{std::string(300, 'a'), 254, 254},
-                    CutRow{std::string(253, 'a') + "äb", 254, 255},               // ä is the 254th unit
-                    CutRow{std::string(253, 'a') + "€b", 254, 256},               // so is €
-                    CutRow{std::string(253, 'a') + "😀", 254, 253},               // 😀 takes units 254 and 255
-                    CutRow{std::string(252, 'a') + "😀b", 254, 256},              // 😀 takes units 253 and 254
-                    CutRow{"新闻新闻", 3, 9}, CutRow{"\xFF\xFF\xFF", 2, 2},       // a stray byte is one unit
-                    CutRow{"ab", 0, 0}));
-
 // ---- case --------------------------------------------------------------------
 
 struct CaseRow {
@@ -113,13 +91,38 @@ TEST_P(CaseRows, FoldsUpperAndLowerCasesEveryScript) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CaseRows, testing::ValuesIn(kCases));
 
+struct CutRow {
+  std::string text;
+  std::size_t maxUnits;
+  std::string folded;
+};
+
+class CutRows : public testing::TestWithParam<CutRow> {};
+
+TEST_P(CutRows, FoldsAsManyUtf16UnitsAsAllowedAndNeverCutsACharacter) {
+  std::string out(kMaxFoldGrowth * GetParam().text.size(), '#');
+  out.resize(FoldCase(GetParam().text, out.data(), GetParam().maxUnits).written);
+  EXPECT_EQ(out, GetParam().folded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CutRows,
+    testing::Values(CutRow{"Short", 254, "short"}, CutRow{std::string(300, 'A'), 254, std::string(254, 'a')},
+                    CutRow{std::string(253, 'a') + "Äb", 254, std::string(253, 'a') + "ä"},  // Ä is the 254th unit
+                    CutRow{std::string(253, 'a') + "€b", 254, std::string(253, 'a') + "€"},  // so is €
+                    CutRow{std::string(253, 'a') + "😀", 254, std::string(253, 'a')},        // 😀 would take 254 and 255
+                    CutRow{std::string(252, 'a') + "😀b", 254, std::string(252, 'a') + "😀"},  // 😀 takes 253 and 254
+                    CutRow{"ßßß", 2, "ssss"},                // units of the title, not of its folding
+                    CutRow{"新闻新闻", 3, "新闻新"}, CutRow{"\xFF\xFF\xFF", 2, "\xFF\xFF"},  // a stray byte is one unit
+                    CutRow{"ab", 0, ""}));
+
 TEST(FoldCase, AFoldedTextFoldsToItselfAndStaysWithinItsRoom) {
   const std::string text = "ΐΰ İ ß ẞ ﬃ ǰ \xC3\xFF Σς";  // the letters that grow the most, stray bytes
   const std::string folded = FoldCase(text);
   EXPECT_EQ(FoldCase(folded), folded);
   EXPECT_LE(folded.size(), kMaxFoldGrowth * text.size());
   std::string room(kMaxFoldGrowth * std::string_view("ΐ").size(), '#');
-  EXPECT_EQ(FoldCase("ΐ", room.data()), 6u);  // two bytes become three letters of two bytes
+  EXPECT_EQ(FoldCase("ΐ", room.data()).written, 6u);  // two bytes become three letters of two bytes
   EXPECT_EQ(room.substr(0, 6), "ι\u0308\u0301");
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <thread>
 
-#include "base/Utf8.h"
 #include "ui/Timer.h"
 #include "win32/Handles.h"
 #include "win32/Win32Desktop.h"
@@ -55,18 +54,19 @@ class Finder : public WindowVisitor {
   WindowHandle wanted_;
 };
 
-// The watcher keeps 254 UTF-16 units of a title; what the desktop reads must
-// let it do so without cutting a character of two units in half.
+// The watcher keeps 254 UTF-16 units of a title; what the desktop reads, 255
+// units, lets it do so without cutting a character of two units in half: a
+// pair that the system's own limit splits comes as U+FFFD in unit 255.
 TEST(Win32DesktopTest, ReadsTitlesInAnyScriptAsUtf8) {
   struct Row {
     std::wstring set;
-    std::string kept;
+    std::string read;
   };
   const Row rows[] = {
       {L"\x0420\x0435\x043A\x043B\x0430\x043C\x0430 \x65B0\x95FB \xD83D\xDE00", "Реклама 新闻 😀"},
-      {std::wstring(253, L'a') + L"\xD83D\xDE00", std::string(253, 'a')},
-      {std::wstring(254, L'a') + L"\xD83D\xDE00", std::string(254, 'a')},
-      {std::wstring(252, L'a') + L"\xD83D\xDE00", std::string(252, 'a') + "😀"},
+      {std::wstring(253, L'a') + L"\xD83D\xDE00", std::string(253, 'a') + "😀"},
+      {std::wstring(254, L'a') + L"\xD83D\xDE00", std::string(254, 'a') + "\uFFFD"},
+      {std::wstring(300, L'a'), std::string(255, 'a')},
   };
   // A window of the wide kind keeps its title in UTF-16, as the system does.
   WNDCLASSW windowClass{};
@@ -81,7 +81,7 @@ TEST(Win32DesktopTest, ReadsTitlesInAnyScriptAsUtf8) {
     ::SetWindowTextW(hwnd, row.set.c_str());
     std::string title;
     desktop.GetWindowText(ToHandle(hwnd), title);
-    EXPECT_EQ(title.substr(0, Utf16CutLength(title, 254)), row.kept) << row.kept;
+    EXPECT_EQ(title, row.read);
   }
   ::DestroyWindow(hwnd);
 }
