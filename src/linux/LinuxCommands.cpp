@@ -6,7 +6,6 @@
 
 #include "linux/Autostart.h"
 #include "linux/ConfigLocation.h"
-#include "linux/Utf8Case.h"
 #include "linux/X11Desktop.h"
 #include "platform/Console.h"
 #include "posix/PosixFileSystem.h"
@@ -45,8 +44,7 @@ int ListOnDisplay(const ProgramOptions& options, Console& console) {
       options.configPath ? *Absolute(options.configPath)
                          : DefaultConfigPath(Executable(), ConfigEnvironmentOfProcess(),
                                              [&files](const std::string& file) { return files.FileExists(file); });
-  const Utf8Case textCase;
-  return ListWindows(desktop, files, textCase, path, console);
+  return ListWindows(desktop, files, path, console);
 }
 
 int Autostart(const ProgramOptions& options, Console& console) {
