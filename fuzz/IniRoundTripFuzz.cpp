@@ -101,7 +101,8 @@ void CheckLoadSaveLoad(const std::string& bytes, const CodePage* ansi) {
   Timer timer1(timers), starttimer(timers);
   StringList opCodes, titles;
   std::int32_t startDelay = 0;
-  ConfigContext c{opCodes, titles, startDelay, timer1, starttimer, files, [] {}};
+  bool fileWritable = true;
+  ConfigContext c{opCodes, titles, startDelay, timer1, starttimer, files, [] {}, fileWritable};
   const auto loaded = [&] {
     Loaded state{{}, {}, startDelay, timer1.Interval()};
     for (int i = 0; i < opCodes.Count(); ++i) {

@@ -20,6 +20,7 @@ class MemoryFileSystem : public FileSystem {
     return true;
   }
   const CodePage* AnsiCodePage() override { return ansi_; }
+  bool CanCreateFileIn(const std::string&) override { return true; }
 
   const std::string& Contents() const { return contents_; }
 

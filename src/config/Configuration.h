@@ -21,10 +21,15 @@ struct ConfigContext {
   Timer& starttimer;
   FileSystem& Files;
   std::function<void()> UpdateToolTip;
+  // Whether the last save wrote the file; the tooltip and the Info box say
+  // so while it did not.
+  bool& FileWritable;
 };
 
 // Writes the defaults first when no file stands at the path, then loads the
-// timings and the entries and refreshes the tooltip.
+// timings and the entries and refreshes the tooltip. Defaults that cannot be
+// written stay in memory and arm the timers as a loaded file would; the write
+// error is raised after that.
 void LoadConfig(ConfigContext& c, const std::string& path);
 // Writes the entries anew and both timings; other sections and keys stay.
 void SaveConfig(ConfigContext& c, const std::string& path);
@@ -44,7 +49,8 @@ bool ReadEntries(FileSystem& files, const std::string& path, StringList& opCodes
 bool ActivityLogWanted(FileSystem& files, const std::string& path);
 
 // The configuration file's full path: the first command-line argument, or the
-// program's own path with the extension ".INI".
-std::string ResolveIniPath(System& system);
+// program's own path with the extension ".INI"; when that folder cannot be
+// written, the platform's per-user place where it has one.
+std::string ResolveIniPath(System& system, FileSystem& files);
 
 }  // namespace quendrix

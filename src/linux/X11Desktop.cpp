@@ -40,6 +40,8 @@ X11Desktop::~X11Desktop() = default;
 
 bool X11Desktop::Connected() const { return x_->Open(); }
 
+DesktopReach X11Desktop::Reach() { return Connected() ? DesktopReach::AllWindows : DesktopReach::NoWindowSystem; }
+
 // All titles are asked for before the first answer is taken, so a tick
 // costs a few round trips, not one per window. The visitor gets each window
 // with its title ready: GetWindowText answers from it.
@@ -124,7 +126,9 @@ void X11Desktop::ShowWindow(WindowHandle window, ShowCommand command) {
   xcb_flush(x_->Xcb());
 }
 
+// A minimized window is shown again first, as maximizing does on Windows.
 void X11Desktop::Maximize(WindowHandle window) {
+  if (IsIconic(window)) Restore(window);
   xcb_ewmh_connection_t& ewmh = x_->Ewmh();
   if (!x_->Supports(ewmh._NET_WM_STATE) || !x_->Supports(ewmh._NET_WM_STATE_MAXIMIZED_VERT) ||
       !x_->Supports(ewmh._NET_WM_STATE_MAXIMIZED_HORZ))

@@ -37,6 +37,7 @@ class X11Desktop : public Desktop {
   void SetForegroundWindow(WindowHandle window) override;
   bool GetForegroundLockTimeout(std::uint32_t&) override { return false; }
   void SetForegroundLockTimeout(std::uint32_t) override {}
+  DesktopReach Reach() override;
 
  private:
   bool HasWmState(WindowHandle window, std::uint32_t* state = nullptr);

@@ -18,6 +18,13 @@ struct OsVersion {
   std::uint32_t minor = 0;
 };
 
+// How much of the desktop the program can see and act on.
+enum class DesktopReach {
+  AllWindows,
+  NoWindowSystem,  // no display could be reached
+  NoWindowAccess,  // the desktop keeps other programs' windows from it
+};
+
 class WindowVisitor {
  public:
   virtual ~WindowVisitor() = default;
@@ -48,6 +55,8 @@ class Desktop {
   // False when the timeout could not be read.
   virtual bool GetForegroundLockTimeout(std::uint32_t& milliseconds) = 0;
   virtual void SetForegroundLockTimeout(std::uint32_t milliseconds) = 0;
+  // Where it is not all windows, the watch cannot act, and says why.
+  virtual DesktopReach Reach() { return DesktopReach::AllWindows; }
 };
 
 }  // namespace quendrix

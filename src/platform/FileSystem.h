@@ -22,6 +22,8 @@ class FileSystem {
   // The system's code page of 8-bit text files (Windows' ANSI code page), or
   // nullptr where the system has none and writes its text files as UTF-8.
   virtual const CodePage* AnsiCodePage() = 0;
+  // Whether this user may make a new file in the folder.
+  virtual bool CanCreateFileIn(const std::string& folder) = 0;
 };
 
 }  // namespace quendrix

@@ -25,6 +25,10 @@ class System {
   virtual std::vector<std::string> Arguments() = 0;
   // An absolute path from a relative one, against the current directory.
   virtual std::string FullPath(const std::string& path) = 0;
+  // Where the configuration file goes when the program's own folder cannot be
+  // written: a file in a folder of the user's own, the folder made when
+  // missing; empty where the platform has no such place.
+  virtual std::string PerUserConfigPath() { return {}; }
 };
 
 }  // namespace quendrix

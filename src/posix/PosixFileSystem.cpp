@@ -104,6 +104,10 @@ ReadResult PosixFileSystem::ReadFile(const std::string& path, std::string& conte
   return result;
 }
 
+bool PosixFileSystem::CanCreateFileIn(const std::string& folder) {
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 bool PosixFileSystem::ReplaceFile(const std::string& path, const std::string& contents) {
   std::string target = path;
   if (!FollowLinks(target)) return false;

@@ -10,6 +10,7 @@ class PosixFileSystem : public FileSystem {
   bool ReplaceFile(const std::string& path, const std::string& contents) override;
   // None: the system's text files are UTF-8.
   const CodePage* AnsiCodePage() override;
+  bool CanCreateFileIn(const std::string& folder) override;
 };
 
 }  // namespace quendrix

@@ -34,6 +34,7 @@ struct Module {
   std::string ToolTipBase;
   WindowHandle AppHandle = 0;
   bool DialogAccepted = false;
+  bool ConfigWritable = true;  // false while the last save of the file failed
 
   std::unique_ptr<Tmx1> mx1;
   std::unique_ptr<TQuendrixp> Quendrixp;

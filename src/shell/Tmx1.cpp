@@ -1,6 +1,8 @@
 #include "shell/Tmx1.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "base/UnicodeCase.h"
 #include "config/Configuration.h"
@@ -8,11 +10,19 @@
 #include "platform/Platform.h"
 #include "shell/InfoText.h"
 #include "shell/Module.h"
+#include "watcher/WatchProblems.h"
 
 namespace quendrix {
 namespace {
 
 bool IsGerman(std::uint16_t langId) { return (langId & 0x3FF) == 7; }
+
+std::vector<WatchProblem> CurrentWatchProblems(Module& module) {
+  return FindWatchProblems(
+      {module.platform.Windows().Reach(), module.mx1->Timer1.Interval(), module.ConfigWritable});
+}
+
+bool UserIsGerman(Module& module) { return IsGerman(module.platform.Sys().UserDefaultLangId()); }
 
 }  // namespace
 
@@ -39,8 +49,8 @@ Tmx1::~Tmx1() { module_.platform.Events().Watch(nullptr); }
 
 ConfigContext Tmx1::Config() {
   Module& m = module_;
-  return ConfigContext{m.OpCodes, m.Titles,          m.StartDelay, Timer1, starttimer, m.platform.Files(),
-                       [&m] { UpdateToolTip(m); }};
+  return ConfigContext{m.OpCodes, m.Titles, m.StartDelay, Timer1, starttimer, m.platform.Files(),
+                       [&m] { UpdateToolTip(m); }, m.ConfigWritable};
 }
 
 void Tmx1::FormCreate() {
@@ -49,9 +59,13 @@ void Tmx1::FormCreate() {
   module_.ToolTipBase = Caption();
   module_.AppHandle = application_.Handle;
   TI1.SetActive(true);
-  module_.IniPath = ResolveIniPath(module_.platform.Sys());
-  ConfigContext config = Config();
-  LoadConfig(config, module_.IniPath);
+  module_.IniPath = ResolveIniPath(module_.platform.Sys(), module_.platform.Files());
+  // A file that cannot be written is reported, and the program watches with
+  // the defaults that are then in memory.
+  application_.Guard([this] {
+    ConfigContext config = Config();
+    LoadConfig(config, module_.IniPath);
+  });
   WatchWindowEvents();
   Timer1.SetEnabled(true);
 }
@@ -79,17 +93,28 @@ void Tmx1::Aktiv1Click() {
   UpdateToolTip(module_);
 }
 
-void Tmx1::Info1Click() { module_.platform.Boxes().ShowMessage(InfoText(), "Information", MessageKind::Information); }
+void Tmx1::Info1Click() {
+  std::string text = InfoText();
+  for (const WatchProblem problem : CurrentWatchProblems(module_))
+    text += "\n\n" + WatchProblemText(problem, UserIsGerman(module_));
+  module_.platform.Boxes().ShowMessage(text, "Information", MessageKind::Information);
+}
 
+// A file that cannot be written is reported, at the reload and at the save,
+// and neither keeps the dialog from opening nor the watch from going on with
+// what is in memory.
 void Tmx1::Parameterladen1Click() {
-  ReloadConfig();
+  application_.Guard([this] { ReloadConfig(); });
   Timer1.SetEnabled(false);
   module_.Quendrixp->ShowDialog();
   if (module_.DialogAccepted) {
-    ConfigContext config = Config();
-    SaveConfig(config, module_.IniPath);
+    application_.Guard([this] {
+      ConfigContext config = Config();
+      SaveConfig(config, module_.IniPath);
+    });
   }
   Timer1.SetEnabled(true);
+  UpdateToolTip(module_);  // the check rate may have changed, and so may the file's state
 }
 
 // The dialog's list must show the entries as they are, also when the load
@@ -127,6 +152,10 @@ void UpdateToolTip(Module& module) {
   std::string state = " [" + UpperCase(form.Aktiv1.Caption) + "]";
   if (const auto amp = state.find('&'); amp != std::string::npos) state.erase(amp, 1);
   if (!form.Aktiv1.Checked) state.clear();
+  // The most serious reason why the watch cannot do its job; the Info box
+  // lists them all.
+  const std::vector<WatchProblem> problems = CurrentWatchProblems(module);
+  if (!problems.empty()) state += " - " + WatchProblemText(problems.front(), UserIsGerman(module));
   form.TI1.SetToolTip(module.ToolTipBase + state);
 }
 

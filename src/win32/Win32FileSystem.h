@@ -11,6 +11,9 @@ class Win32FileSystem : public FileSystem {
   bool ReplaceFile(const std::string& path, const std::string& contents) override;
   // The system's ANSI code page (GetACP); nullptr when it is UTF-8.
   const CodePage* AnsiCodePage() override;
+  // Tried with a file that goes when it is closed: only that answers for
+  // access rights, read-only media and the like alike.
+  bool CanCreateFileIn(const std::string& folder) override;
 
  private:
   const CodePage* ansi_;

@@ -5,6 +5,8 @@
 #include "base/CommandLine.h"
 #include "win32/Win32.h"
 
+#include <shlobj.h>
+
 namespace quendrix::win32 {
 
 InstanceMutexResult Win32System::CreateInstanceMutex(const std::string& name) {
@@ -47,6 +49,16 @@ std::string Win32System::ModuleFileName() {
 }
 
 std::vector<std::string> Win32System::Arguments() { return SplitCommandLine(::GetCommandLineA()); }
+
+std::string Win32System::PerUserConfigPath() {
+  char appData[MAX_PATH] = {};
+  if (::SHGetFolderPathA(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, appData) != S_OK)
+    return {};
+  const std::string folder = std::string(appData) + "\\Quendrix";
+  // A folder that cannot be made shows as the write error of the first save.
+  ::CreateDirectoryA(folder.c_str(), nullptr);
+  return folder + "\\Quendrix.INI";
+}
 
 std::string Win32System::FullPath(const std::string& path) {
   std::string full(MAX_PATH, '\0');

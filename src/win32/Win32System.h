@@ -12,6 +12,8 @@ class Win32System : public System {
   std::string ModuleFileName() override;
   std::vector<std::string> Arguments() override;
   std::string FullPath(const std::string& path) override;
+  // %APPDATA%\Quendrix\Quendrix.INI.
+  std::string PerUserConfigPath() override;
 };
 
 }  // namespace quendrix::win32

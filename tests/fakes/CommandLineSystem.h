@@ -23,6 +23,9 @@ class CommandLineSystem : public System {
   std::string FullPath(const std::string& path) override {
     return path.size() > 1 && path[1] == ':' ? path : "C:\\Work\\" + path;
   }
+  std::string PerUserConfigPath() override { return perUserConfigPath; }
+
+  std::string perUserConfigPath;
 
  private:
   std::string module_;

@@ -69,8 +69,9 @@ class ConfigFixture : public ::testing::Test {
   std::int32_t StartDelay = 0;
   int toolTipUpdates = 0;
   int startTimerFired = 0;
+  bool fileWritable = true;
   std::string path = directory.Path("Quendrix.INI");
-  ConfigContext context{OpCodes, Titles, StartDelay, Timer1, starttimer, files, [this] { ++toolTipUpdates; }};
+  ConfigContext context{OpCodes, Titles, StartDelay, Timer1, starttimer, files, [this] { ++toolTipUpdates; }, fileWritable};
 };
 
 }  // namespace quendrix

@@ -63,6 +63,9 @@ class FakeDesktop : public Desktop {
   void SetForegroundWindow(WindowHandle window) override;
   bool GetForegroundLockTimeout(std::uint32_t& milliseconds) override;
   void SetForegroundLockTimeout(std::uint32_t milliseconds) override;
+  DesktopReach Reach() override { return reach; }
+
+  DesktopReach reach = DesktopReach::AllWindows;
 
  private:
   FakeWindow* Existing(WindowHandle window);

@@ -27,12 +27,14 @@ class FakeSystem : public System {
   std::string ModuleFileName() override { return moduleFileName; }
   std::vector<std::string> Arguments() override { return arguments; }
   std::string FullPath(const std::string& path) override;
+  std::string PerUserConfigPath() override { return perUserConfigPath; }
 
   std::uint16_t langId = 0x0409;
   OsVersion version{2, 10, 0};
   std::string moduleFileName;
   std::string currentDirectory = "/";
   std::vector<std::string> arguments;
+  std::string perUserConfigPath;
   std::set<std::string> existingMutexes;  // names another process holds
   std::vector<std::uint64_t> closedMutexes;
 };

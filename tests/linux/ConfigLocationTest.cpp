@@ -73,11 +73,11 @@ TEST(ConfigArguments, TheCoreResolvesTheLinuxPath) {
   ::setenv("XDG_CONFIG_HOME", (dir / "cfg").c_str(), 1);
   PosixFileSystem files;
   LinuxSystem withoutArguments({}, files);
-  EXPECT_EQ(ResolveIniPath(withoutArguments), dir / "cfg/quendrix/Quendrix.INI");
+  EXPECT_EQ(ResolveIniPath(withoutArguments, files), dir / "cfg/quendrix/Quendrix.INI");
 
   const std::string cwd = std::filesystem::current_path().string();
   LinuxSystem withArgument({"sub/../my.ini"}, files);
-  EXPECT_EQ(ResolveIniPath(withArgument), cwd + "/my.ini");
+  EXPECT_EQ(ResolveIniPath(withArgument, files), cwd + "/my.ini");
   if (saved != nullptr) ::setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
   else ::unsetenv("XDG_CONFIG_HOME");
 }

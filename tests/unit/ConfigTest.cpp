@@ -211,23 +211,35 @@ TEST_F(ConfigTest, FailedSaveRaisesWriteErrorAndKeepsTheOldFile) {
   ExpectCannotWrite([&] { Save(); }, path);
   EXPECT_EQ(ReadWholeFile(path), kDefaultFile);
   EXPECT_EQ(LoadedEntries(), (Entries{{"m", "new"}}));
+  EXPECT_FALSE(fileWritable);
+  files.failWrites = false;
+  Save();
+  EXPECT_TRUE(fileWritable);
 }
 
-TEST_F(ConfigTest, DefaultsThatCannotBeWrittenStayInMemoryAndLeaveTimersAlone) {
+// The program must go on watching with the defaults, as with a file it read.
+TEST_F(ConfigTest, DefaultsThatCannotBeWrittenGoToWorkAndTheErrorFollows) {
   path = directory.Path("no/such/Quendrix.INI");
   SetEntries({{"q", "mine"}});
   StartDelay = 3;
   Timer1.SetInterval(777);
-  starttimer.SetInterval(1234);
-  for (int load = 0; load < 2; ++load) {
+  for (int load = 1; load <= 2; ++load) {
     ExpectCannotWrite([&] { Load(); }, path);
     EXPECT_EQ(LoadedEntries(), kDefaultEntries);
     EXPECT_EQ(StartDelay, 10);
     EXPECT_EQ(Timer1.Interval(), 777u);
-    EXPECT_EQ(starttimer.Interval(), 1234u);
-    EXPECT_FALSE(starttimer.Enabled());
-    EXPECT_EQ(toolTipUpdates, 0);
+    EXPECT_EQ(starttimer.Interval(), 10000u);
+    EXPECT_TRUE(starttimer.Enabled());
+    EXPECT_EQ(toolTipUpdates, load);
+    EXPECT_FALSE(fileWritable);
   }
+  clock.Advance(10000);
+  EXPECT_EQ(startTimerFired, 1);
+
+  std::filesystem::create_directories(directory.Path("no/such"));
+  Load();
+  EXPECT_TRUE(fileWritable);
+  EXPECT_NE(ReadWholeFile(path).find("\r\nWait=777\r\n"), std::string::npos);
 }
 
 TEST_F(ConfigTest, DeletedFileIsWrittenAnewWithTheCurrentCheckRate) {
@@ -285,10 +297,22 @@ TEST_F(ConfigTest, DirectoryAtThePathRaisesWriteError) {
   std::filesystem::create_directory(path);
   ExpectCannotWrite([&] { Load(); }, path);
   EXPECT_TRUE(std::filesystem::is_directory(path));
-  EXPECT_EQ(toolTipUpdates, 0);
+  EXPECT_EQ(LoadedEntries(), kDefaultEntries);
+  EXPECT_FALSE(fileWritable);
 }
 
 // ---- the path ----------------------------------------------------------------
+
+// Real files, but the program's folder may or may not take a new file.
+class ProgramFolderRights : public PosixFileSystem {
+ public:
+  bool CanCreateFileIn(const std::string& folder) override {
+    asked.push_back(folder);
+    return writable;
+  }
+  bool writable = true;
+  std::vector<std::string> asked;
+};
 
 TEST(IniPath, ModulePathWithIniExtensionOrFirstArgument) {
   const struct {
@@ -309,9 +333,36 @@ TEST(IniPath, ModulePathWithIniExtensionOrFirstArgument) {
       {"C:\\Tools\\Quendrix.exe", "q \"\"", "C:\\Tools\\Quendrix.INI"},
       {"C:\\Tools\\Quendrix.exe", "q \"sub dir\\a.ini\"", "C:\\Work\\sub dir\\a.ini"},
   };
+  ProgramFolderRights files;
   for (const auto& c : cases) {
     CommandLineSystem system(c.module, c.commandLine);
-    EXPECT_EQ(ResolveIniPath(system), c.iniPath) << c.module << " | " << c.commandLine;
+    EXPECT_EQ(ResolveIniPath(system, files), c.iniPath) << c.module << " | " << c.commandLine;
+  }
+}
+
+TEST(IniPath, AProgramFolderThatCannotBeWrittenSendsTheFileToThePerUserPlace) {
+  const std::string perUser = "C:\\Users\\u\\AppData\\Roaming\\Quendrix\\Quendrix.INI";
+  const struct {
+    bool folderWritable;
+    const char* commandLine;
+    std::string perUserPlace;
+    std::string iniPath;
+  } cases[] = {
+      {true, "q", perUser, "C:\\Program Files\\Quendrix\\Quendrix.INI"},
+      {false, "q", perUser, perUser},
+      {false, "q", "", "C:\\Program Files\\Quendrix\\Quendrix.INI"},  // no such place: as before
+      {false, "q named.ini", perUser, "C:\\Work\\named.ini"},           // a named file is taken as named
+  };
+  for (const auto& c : cases) {
+    CommandLineSystem system("C:\\Program Files\\Quendrix\\Quendrix.exe", c.commandLine);
+    system.perUserConfigPath = c.perUserPlace;
+    ProgramFolderRights files;
+    files.writable = c.folderWritable;
+    EXPECT_EQ(ResolveIniPath(system, files), c.iniPath) << c.folderWritable << " | " << c.commandLine;
+    const std::vector<std::string> asked =
+        std::string(c.commandLine) == "q" ? std::vector<std::string>{"C:\\Program Files\\Quendrix\\"}
+                                           : std::vector<std::string>{};
+    EXPECT_EQ(files.asked, asked);
   }
 }
 

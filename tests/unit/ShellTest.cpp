@@ -10,6 +10,7 @@
 #include "fakes/TempDirectory.h"
 #include "shell/Program.h"
 #include "shell/Tmx1.h"
+#include "watcher/WatchProblems.h"
 
 namespace quendrix {
 namespace {
@@ -240,38 +241,112 @@ TEST_F(ShellTest, ConfigurationShowsWhatWasEditedByHandWhileRunning) {
   EXPECT_FALSE(form().starttimer.Enabled());
 }
 
-TEST_F(ShellTest, FailedSaveIsReportedAndLeavesTheCheckTimerStoppedUntilALaterConfigurationCompletes) {
+TEST_F(ShellTest, FailedSaveIsReportedAndTheWatchGoesOnWithWhatIsInMemory) {
   const std::string folder = dir.Path("conf");
   std::filesystem::create_directory(folder);
   platform.system.arguments = {"conf/Q.INI"};
+  desktop.AddWindow(0x600, "calc window");
   ASSERT_TRUE(program.Start());
   EXPECT_EQ(module().IniPath, folder + "/Q.INI");
   platform.dialog.whileModal = [&] {
     std::filesystem::remove_all(folder);
+    dialog().ListBox1.SetItemIndex(-1);
+    dialog().Edit1.SetText("calc");
+    dialog().CheckBox5.SetChecked(true);
+    dialog().Button1.OnClick();
     dialog().Button3.OnClick();
   };
   form().Parameterladen1.OnClick();
   EXPECT_EQ(Errors(), (std::vector<std::string>{"nach " + folder + "/Q.INI kann nicht geschrieben werden."}));
-  EXPECT_FALSE(form().Timer1.Enabled());
-  EXPECT_EQ(module().OpCodes.Count(), 4);  // memory keeps what the dialog left
+  EXPECT_TRUE(form().Timer1.Enabled());
+  EXPECT_EQ(module().OpCodes.Count(), 5);  // memory keeps what the dialog left
+  EXPECT_EQ(ToolTip(), "Quendrix 1.1 - settings cannot be saved");
+  platform.clock.Advance(11000);  // the start delay the reload armed, and a tick
+  EXPECT_EQ(desktop.Calls({"PostCloseRequest"}), (std::vector<std::string>{"PostCloseRequest(1536)"}));
+  EXPECT_EQ(ToolTip(), "Quendrix 1.1 [ACTIVE] - settings cannot be saved");
 
   std::filesystem::create_directory(folder);
-  platform.dialog.whileModal = [&] { dialog().Button4.OnClick(); };
-  form().Parameterladen1.OnClick();
-  EXPECT_TRUE(form().Timer1.Enabled());
-  EXPECT_EQ(ReadWholeFile(folder + "/Q.INI"), kDefaultFile);
+  platform.dialog.whileModal = [&] { dialog().Button3.OnClick(); };
+  form().Parameterladen1.OnClick();  // the reload finds no file and writes the defaults
+  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(ToolTip(), "Quendrix 1.1 [ACTIVE]");
+  EXPECT_NE(ReadWholeFile(folder + "/Q.INI").find("[Common]\r\n1=xp|advert\r\n"), std::string::npos);
 }
 
-TEST_F(ShellTest, UnwritableFileAtStartIsReportedAndTheProgramRunsWithoutChecks) {
+// The error is shown once; the defaults, in memory only, are watched with.
+TEST_F(ShellTest, UnwritableFileAtStartIsReportedAndTheProgramWatchesWithTheDefaults) {
   platform.system.arguments = {"missing/Q.INI"};
+  desktop.AddWindow(0x500, "an advert");
   StartAndRun([&] {
     EXPECT_EQ(Errors(), (std::vector<std::string>{"nach " + dir.Path("missing/Q.INI") + " kann nicht geschrieben werden."}));
-    EXPECT_EQ(platform.trayLog, (std::vector<std::string>{"add Quendrix V1.0"}));
-    EXPECT_FALSE(form().Timer1.Enabled());
-    EXPECT_EQ(dialog().ListBox1.Count(), 4);  // the defaults were put in memory
-    platform.clock.Advance(5000);
-    EXPECT_TRUE(MainFormWindow().visible);
+    EXPECT_EQ(platform.trayLog,
+              (std::vector<std::string>{"add Quendrix V1.0", "modify Quendrix 1.1 - settings cannot be saved"}));
+    EXPECT_TRUE(form().Timer1.Enabled());
+    EXPECT_EQ(dialog().ListBox1.Count(), 4);
+    platform.clock.Advance(1000);
+    EXPECT_FALSE(MainFormWindow().visible);  // the first tick hid it
+    platform.clock.Advance(10000);           // the defaults' start delay, and a tick
+    EXPECT_TRUE(form().Aktiv1.Checked);
+    EXPECT_EQ(desktop.Calls({"PostCloseRequest"}).size(), 1u);
+    EXPECT_EQ(Errors().size(), 1u);
   });
+}
+
+TEST_F(ShellTest, TooltipAndInfoBoxSayWhyTheWatchCannotAct) {
+  struct Case {
+    std::uint16_t langId;
+    const char* wait;
+    DesktopReach reach;
+    bool active;
+    std::string tip;
+  };
+  const Case cases[] = {
+      {0x0409, "0", DesktopReach::AllWindows, false, "Quendrix 1.1 - not watching: check rate 0"},
+      {0x0409, "0", DesktopReach::AllWindows, true, "Quendrix 1.1 [ACTIVE] - not watching: check rate 0"},
+      {0x0407, "0", DesktopReach::AllWindows, true,
+       "Quendrix 1.1 [AKTIV] - \xC3\xBC" "berwacht nicht: \xC3\x9C" "berpr\xC3\xBC" "fungsrate 0"},
+      {0x0409, "0", DesktopReach::NoWindowSystem, true, "Quendrix 1.1 [ACTIVE] - not watching: no window system"},
+      {0x0409, "1000", DesktopReach::NoWindowAccess, true, "Quendrix 1.1 [ACTIVE] - not watching: no access to windows"},
+      {0x0407, "1000", DesktopReach::NoWindowAccess, true,
+       "Quendrix 1.1 [AKTIV] - \xC3\xBC" "berwacht nicht: kein Fensterzugriff"},
+      {0x0409, "1000", DesktopReach::AllWindows, true, "Quendrix 1.1 [ACTIVE]"},
+  };
+  for (const Case& c : cases) {
+    TempDirectory own;
+    FakeDesktop ownDesktop;
+    ownDesktop.reach = c.reach;
+    FakePlatform ownPlatform(ownDesktop, Directory(own));
+    ownPlatform.system.langId = c.langId;
+    WriteWholeFile(own.Path("Quendrix.INI"), std::string("[Control]\r\nWait=") + c.wait + "\r\nStartWait=0\r\n");
+    Program ownProgram(ownPlatform);
+    ASSERT_TRUE(ownProgram.Start());
+    Tmx1& mx1 = *ownProgram.module().mx1;
+    if (c.active) mx1.Aktiv1.OnClick();
+    EXPECT_EQ(mx1.TI1.ToolTip(), c.tip) << c.tip;
+
+    mx1.Info1.OnClick();
+    ASSERT_EQ(ownPlatform.boxes.shown.size(), 1u);
+    const std::string& info = ownPlatform.boxes.shown[0].text;
+    const std::size_t dash = c.tip.find(" - ");
+    const std::string reason = dash == std::string::npos ? std::string() : "\n\n" + c.tip.substr(dash + 3);
+    EXPECT_NE(info.find(reason), std::string::npos) << info;
+  }
+}
+
+// Every reason fits the tooltip whole, with the longer German state.
+TEST(WatchProblems, EveryTextFitsTheTooltipBesideTheState) {
+  for (const WatchProblem problem : {WatchProblem::NoWindowSystem, WatchProblem::NoWindowAccess,
+                                     WatchProblem::CheckRateZero, WatchProblem::SettingsNotSaved})
+    for (const bool german : {false, true})
+      EXPECT_LE(std::string("Quendrix 1.1 [ACTIVE] - " + WatchProblemText(problem, german)).size(), 62u)
+          << WatchProblemText(problem, german);
+}
+
+TEST(WatchProblems, MostSeriousFirst) {
+  EXPECT_EQ(FindWatchProblems({DesktopReach::NoWindowSystem, 0, false}),
+            (std::vector<WatchProblem>{WatchProblem::NoWindowSystem, WatchProblem::CheckRateZero,
+                                       WatchProblem::SettingsNotSaved}));
+  EXPECT_TRUE(FindWatchProblems({DesktopReach::AllWindows, 1, true}).empty());
 }
 
 TEST_F(ShellTest, ConfigurationWhileTheDialogIsOpenIsRefusedAndTheFirstDialogStays) {
