@@ -21,12 +21,24 @@
 namespace quendrix::linuxqt {
 namespace {
 
-// No button is the cancel button: Escape reaches the form's key preview and
-// nothing else, so QDialog's own rejection must do nothing.
+// No button is the default or the cancel button. Escape reaches the form's
+// key preview and nothing else, so QDialog's own rejection does nothing; Enter
+// presses a button only while that button has the focus, never one that
+// QDialog would pick as its default.
 class DialogWidget : public FormWidget<QDialog> {
  public:
   using FormWidget<QDialog>::FormWidget;
   void reject() override {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+      FormWidget<QDialog>::keyPressEvent(event);
+      return;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr)
+      button->click();
+  }
 };
 
 // Each key press goes to the dialog's RouteKey before the focused control
@@ -88,6 +100,7 @@ QWidget* MakeCheckBox(CheckBox& box, QWidget* parent) {
 
 QWidget* MakeButton(Button& button, QWidget* parent) {
   auto* widget = new QPushButton(parent);
+  widget->setAutoDefault(false);  // Enter goes to the dialog, which presses only a focused button
   BindText(button, widget);
   QObject::connect(widget, &QPushButton::clicked, [&button] {
     if (button.OnClick) button.OnClick();

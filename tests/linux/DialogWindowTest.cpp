@@ -251,6 +251,47 @@ TEST(DialogWindow, AddAndDeleteThroughTheWidgetsKeepListAndEntriesInStep) {
   EXPECT_TRUE(qt.boxes.texts.empty());
 }
 
+// Key presses reach the form's key preview only in the active window.
+void ShowActive(DialogOnQt& qt) {
+  qt.window->show();
+  qt.window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(qt.window));
+}
+
+// As in a dialog with no default button: Enter presses the focused button and
+// nothing else.
+TEST(DialogWindow, EnterPressesOnlyAFocusedButton) {
+  DialogOnQt qt(0x0409, {{"m", "A"}, {"i", "B"}});
+  ShowActive(qt);
+  auto* list = qt.Find<QListWidget>("ListBox1");
+  list->setCurrentRow(1);
+  for (const char* name : {"ListBox1", "Edit1", "Edit2", "CheckBox1"}) {
+    auto* widget = qt.Find<QWidget>(name);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Return);
+    QTest::keyClick(widget, Qt::Key_Enter);
+    EXPECT_EQ(qt.titles.Count(), 2) << name;
+    EXPECT_EQ(qt.ListRows().size(), 2) << name;
+  }
+  auto* add = qt.Find<QPushButton>("Button1");
+  add->setFocus();
+  QTest::keyClick(add, Qt::Key_Return);
+  EXPECT_EQ(qt.titles.Count(), 3);
+}
+
+TEST(DialogWindow, AListKeyHandlerThatFailsKeepsTheListFromActingOnTheKey) {
+  DialogOnQt qt(0x0409, {{"m", "A"}, {"i", "B"}});
+  ShowActive(qt);
+  auto* list = qt.Find<QListWidget>("ListBox1");
+  list->setFocus();
+  qt.dialog.ListBox1.OnKeyDown = [](int) { return false; };
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->currentRow(), 0);
+  qt.dialog.ListBox1.OnKeyDown = [](int) { return true; };
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->currentRow(), 1);
+}
+
 TEST(DialogWindow, ArrowKeysInTheListShowTheEntryOfTheNewRow) {
   DialogOnQt qt(0x0409, {{"m", "A"}, {"xp", "B"}});
   qt.window->show();

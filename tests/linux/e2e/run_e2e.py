@@ -149,7 +149,7 @@ def operations(desktop, args, work):
     logs = os.path.join(work, "ops-logs")
     os.makedirs(logs)
     config = os.path.join(work, "ops.ini")
-    write_config(config, ["x|close-me", "m|maxi-me", "i|mini-me", "f|front-me", "xp|stubborn",
+    write_config(config, ["x|close-me", "m|maxi-me", "i|mini-me", "f|front-me", "xp|stubborn", "m|iconic-maxi",
                           "x|\u00e4rger", "x|WERBUNG"], wait=200, start_wait=1)
     w = lambda title, *flags: TestWindow(desktop, args.window, logs, title, *flags)
     close_me, maxi_me, mini_me = w("close-me"), w("maxi-me"), w("mini-me")
@@ -158,7 +158,8 @@ def operations(desktop, args, work):
     unmapped = w("close-me (never mapped)", "--unmapped")
     bystander = w("bystander")
     front_me = w("front-me", "--iconic")
-    wait_for(lambda: front_me.wm_state() == "3", 5)
+    iconic_maxi = w("iconic-maxi", "--iconic")
+    wait_for(lambda: front_me.wm_state() == "3" and iconic_maxi.wm_state() == "3", 5)
 
     env = session_env(desktop, work, "C.UTF-8")
     quendrix = desktop.start([args.quendrix, config], env=env)
@@ -172,6 +173,8 @@ def operations(desktop, args, work):
     check(wait_for(lambda: "MAXIMIZED_VERT" in maxi_me.net_state() and "MAXIMIZED_HORZ" in maxi_me.net_state(), 5),
           "m: maxi-me maximized both ways")
     check(wait_for(lambda: mini_me.wm_state() == "3", 5), "i: mini-me iconic")
+    check(wait_for(lambda: iconic_maxi.wm_state() == "1" and "MAXIMIZED_VERT" in iconic_maxi.net_state(), 5),
+          "m: a minimized window is restored and maximized")
     check(wait_for(lambda: front_me.wm_state() == "1" and desktop.active_window() == front_me.id, 5),
           "f: the iconic front-me restored and active")
     check(wait_for(lambda: len(stubborn.events("close")) >= 3, 5), "xp: stubborn asked again on every tick")
