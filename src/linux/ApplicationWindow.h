@@ -22,10 +22,16 @@ class ApplicationWindow {
   void Shown(const void* window) { shown_.insert(window); }
   void Hidden(const void* window) { shown_.erase(window); }
 
+  // The native windows of the program's forms, shown or not.
+  const std::set<WindowHandle>& FormWindows() const { return formWindows_; }
+  void FormCreated(WindowHandle window) { formWindows_.insert(window); }
+  void FormDestroyed(WindowHandle window) { formWindows_.erase(window); }
+
  private:
   QWidget widget_;
   WindowHandle handle_;
   std::set<const void*> shown_;
+  std::set<WindowHandle> formWindows_;
 };
 
 }  // namespace quendrix::linuxqt

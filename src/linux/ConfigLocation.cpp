@@ -44,7 +44,11 @@ std::string DefaultConfigPath(const std::string& executablePath, const ConfigEnv
 std::vector<std::string> ConfigArguments(const std::vector<std::string>& arguments, const std::string& executablePath,
                                          const ConfigEnvironment& environment,
                                          const std::function<bool(const std::string&)>& fileExists) {
-  if (!arguments.empty()) return arguments;
+  // An empty argument is never counted, as on Windows: the next one is taken.
+  std::vector<std::string> given;
+  for (const std::string& argument : arguments)
+    if (!argument.empty()) given.push_back(argument);
+  if (!given.empty()) return given;
   const std::string path = DefaultConfigPath(executablePath, environment, fileExists);
   if (path != PortablePath(executablePath)) {
     // A folder that cannot be made shows up as the core's write error.

@@ -24,9 +24,9 @@ ConfigEnvironment ConfigEnvironmentOfProcess();
 std::string DefaultConfigPath(const std::string& executablePath, const ConfigEnvironment& environment,
                               const std::function<bool(const std::string&)>& fileExists);
 
-// The arguments as the core is to see them: the user's when there are any,
-// else the default path alone, its folder created when it lies in the
-// conventional place.
+// The arguments as the core is to see them: the user's non-empty ones when
+// there are any, else the default path alone, its folder created when it
+// lies in the conventional place.
 std::vector<std::string> ConfigArguments(const std::vector<std::string>& arguments, const std::string& executablePath,
                                          const ConfigEnvironment& environment,
                                          const std::function<bool(const std::string&)>& fileExists);

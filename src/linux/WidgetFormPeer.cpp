@@ -3,9 +3,14 @@
 namespace quendrix::linuxqt {
 
 WidgetFormPeer::WidgetFormPeer(std::unique_ptr<QWidget> widget, ApplicationWindow& application)
-    : widget_(std::move(widget)), application_(application) {}
+    : widget_(std::move(widget)), application_(application) {
+  application_.FormCreated(static_cast<WindowHandle>(widget_->winId()));
+}
 
-WidgetFormPeer::~WidgetFormPeer() { application_.Hidden(widget_.get()); }
+WidgetFormPeer::~WidgetFormPeer() {
+  application_.FormDestroyed(static_cast<WindowHandle>(widget_->winId()));
+  application_.Hidden(widget_.get());
+}
 
 void WidgetFormPeer::Show() {
   if (!widget_->isVisible()) {

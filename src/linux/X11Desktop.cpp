@@ -3,6 +3,7 @@
 #include <xcb/xcb_icccm.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace quendrix::linuxqt {
 namespace {
 
+constexpr std::uint32_t kWithdrawnState = 0;  // ICCCM WM_STATE
 constexpr std::uint32_t kIconicState = 3;  // ICCCM WM_STATE / WM_CHANGE_STATE
 
 xcb_get_property_cookie_t RequestWmState(X11Connection& x, xcb_window_t window) {
@@ -30,6 +32,15 @@ void SendToRoot(X11Connection& x, xcb_window_t window, xcb_atom_t type, std::uin
   xcb_send_event(x.Xcb(), 0, x.Root(),
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
+}
+
+// The windows of `own` the window manager did not list, in turn. They are a
+// copy, as the visitor may end the program (a close request to its main form).
+void VisitUnlisted(WindowVisitor& visitor, const std::set<WindowHandle>& own, const std::vector<xcb_window_t>& listed) {
+  for (WindowHandle window : own) {
+    if (std::ranges::find(listed, static_cast<xcb_window_t>(window)) != listed.end()) continue;
+    if (!visitor.Visit(window)) return;
+  }
 }
 
 }  // namespace
@@ -54,13 +65,15 @@ void X11Desktop::EnumWindows(WindowVisitor& visitor) {
   titles.reserve(clients.size());
   for (xcb_window_t window : clients) titles.push_back(RequestTitle(*x_, window));
   std::size_t next = 0;
-  while (next < clients.size()) {
+  bool goOn = true;
+  while (goOn && next < clients.size()) {
     visiting_ = {clients[next], TakeTitle(*x_, titles[next])};
     ++next;
-    if (!visitor.Visit(visiting_.window)) break;
+    goOn = visitor.Visit(visiting_.window);
   }
   visiting_ = {};
   for (; next < clients.size(); ++next) DiscardTitle(*x_, titles[next]);
+  if (goOn && ownWindows_) VisitUnlisted(visitor, ownWindows_(), clients);
 }
 
 void X11Desktop::GetWindowText(WindowHandle window, std::string& title) {
@@ -176,7 +189,11 @@ bool X11Desktop::ListsDeleteWindow(WindowHandle window) {
 void X11Desktop::PostCloseRequest(WindowHandle window) {
   if (!x_->Open() || window == 0) return;
   xcb_ewmh_connection_t& ewmh = x_->Ewmh();
-  if (x_->Supports(ewmh._NET_CLOSE_WINDOW) && HasWmState(window)) {
+  // Only a window the manager manages now; a withdrawn one (a hidden window
+  // of this program) is asked itself.
+  std::uint32_t state = kWithdrawnState;
+  const bool managed = HasWmState(window, &state) && state != kWithdrawnState;
+  if (x_->Supports(ewmh._NET_CLOSE_WINDOW) && managed) {
     xcb_ewmh_request_close_window(&ewmh, x_->Screen(), window, XCB_CURRENT_TIME, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
   } else if (ListsDeleteWindow(window)) {
     xcb_client_message_event_t message{};

@@ -5,8 +5,11 @@
 // vanishes mid-tick costs nothing: every failure is an xcb error that is
 // dropped. Operations the window manager does not announce do nothing.
 // Threads, thread input and the foreground lock have no X11 meaning.
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/Desktop.h"
 
@@ -22,6 +25,9 @@ class X11Desktop : public Desktop {
   bool Connected() const;
   // The connection, shared with the window events.
   X11Connection& Connection() { return *x_; }
+  // The program's own windows, shown or not: the enumeration visits those the
+  // window manager does not list (withdrawn, hidden ones) after its clients.
+  void IncludeOwnWindows(std::function<std::set<WindowHandle>()> ownWindows) { ownWindows_ = std::move(ownWindows); }
 
   void EnumWindows(WindowVisitor& visitor) override;
   void GetWindowText(WindowHandle window, std::string& title) override;
@@ -55,6 +61,7 @@ class X11Desktop : public Desktop {
 
   std::unique_ptr<X11Connection> x_;
   Visiting visiting_;
+  std::function<std::set<WindowHandle>()> ownWindows_;
 };
 
 }  // namespace quendrix::linuxqt

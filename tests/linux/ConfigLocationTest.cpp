@@ -55,6 +55,16 @@ TEST(ConfigArguments, TheUsersArgumentsWinAndNoFolderIsMade) {
   EXPECT_FALSE(std::filesystem::exists(dir / "cfg"));
 }
 
+TEST(ConfigArguments, AnEmptyArgumentIsNotCounted) {
+  ScratchDirectory dir;
+  const ConfigEnvironment environment{dir / "cfg", dir.Path()};
+  const auto none = [](const std::string&) { return false; };
+  EXPECT_EQ(ConfigArguments({"", "other.ini"}, "/usr/bin/quendrix", environment, none),
+            std::vector<std::string>{"other.ini"});
+  EXPECT_EQ(ConfigArguments({""}, "/usr/bin/quendrix", environment, none),
+            std::vector<std::string>{dir / "cfg/quendrix/Quendrix.INI"});
+}
+
 TEST(ConfigArguments, WithoutArgumentsTheConventionalFolderIsMade) {
   ScratchDirectory dir;
   const ConfigEnvironment environment{dir / "cfg", dir.Path()};

@@ -252,6 +252,122 @@ def instant(desktop, args, work):
                 check(after_open > 1.0 and after_retitle > 1.0, "with Instant=0 closed at the tick: " + what)
         quendrix.terminate()
         quendrix.wait(10)
+def unprivileged(work):
+    """A user for what root could not show (root writes read-only files): the
+    command prefix that runs as it, and a function that hands it a path."""
+    if os.geteuid() != 0:
+        return [], lambda path: None
+    if subprocess.run(["id", "-u", "qxe2e"], capture_output=True).returncode != 0:
+        subprocess.run(["useradd", "--system", "--no-create-home", "qxe2e"], check=True)
+    uid = int(subprocess.run(["id", "-u", "qxe2e"], capture_output=True, text=True).stdout)
+    gid = int(subprocess.run(["id", "-g", "qxe2e"], capture_output=True, text=True).stdout)
+    for folder in (work, os.path.dirname(work)):  # the scenario's own and the run's
+        os.chmod(folder, 0o755)
+    return (["setpriv", "--reuid=%d" % uid, "--regid=%d" % gid, "--init-groups"],
+            lambda path: os.chown(path, uid, gid))
+
+
+def open_configuration(desktop):
+    """German captions: the menu's &Konfiguration is chosen by its letter."""
+    icon = desktop.tray_icon()
+    desktop.run(["xdotool", "mousemove", str(icon[0]), str(icon[1]), "click", "3"])
+    time.sleep(1)
+    desktop.run(["xdotool", "key", "k"])
+    check(wait_for(lambda: desktop.visible_window("Quendrix - Parameter") is not None, 10), "the dialog opens")
+    return desktop.visible_window("Quendrix - Parameter")
+
+
+def keys(desktop, window, *names):
+    desktop.run(["xdotool", "windowactivate", "--sync", str(window), "key", "--delay", "100", *names])
+
+
+def type_text(desktop, window, text):
+    desktop.run(["xdotool", "windowactivate", "--sync", str(window), "type", "--delay", "50", text])
+
+
+def error_box(desktop):
+    return desktop.visible_window("Quendrix")
+
+
+def unwritable_configuration(desktop, args, work):
+    """A read-only folder at start, Enter in the dialog, a 0444 file, Cancel: run as a normal user."""
+    as_user, give = unprivileged(work)
+    logs = os.path.join(work, "logs")
+    os.makedirs(logs)
+    w = lambda title: TestWindow(desktop, args.window, logs, title)
+
+    # The folder cannot be written: the error once, then the defaults watch.
+    readonly = os.path.join(work, "readonly")
+    os.makedirs(readonly)
+    os.chmod(readonly, 0o555)
+    env = session_env(desktop, work, "C.UTF-8")
+    give(env["XDG_RUNTIME_DIR"])
+    quendrix = desktop.start(as_user + [args.quendrix, os.path.join(readonly, "Quendrix.INI")], env=env)
+    check(wait_for(lambda: error_box(desktop) is not None, 15), "read-only folder: the write error is shown")
+    desktop.screenshot("unwritable-at-start.png")
+    keys(desktop, error_box(desktop), "Return")
+    check(wait_for(lambda: error_box(desktop) is None, 5), "the error box closes")
+    advert = w("an advert at start")
+    check(wait_for(lambda: advert.events("close"), 25), "the defaults close an advert window after their start delay")
+    check(error_box(desktop) is None and quendrix.poll() is None, "the error was shown once and the program runs")
+    check(desktop.visible_window("Quendrix 1.1") is None, "no main form left on screen")
+    quendrix.terminate()
+    quendrix.wait(10)
+
+    # A folder of the user's own with a file in it.
+    own = os.path.join(work, "own")
+    os.makedirs(own)
+    give(own)
+    config = os.path.join(own, "Quendrix.INI")
+    write_config(config, ["xp|werbung"], wait=200, start_wait=1)
+    give(config)
+    env = session_env(desktop, work, "de_DE.UTF-8")
+    quendrix = desktop.start(as_user + [args.quendrix, config], env=env)
+    check(wait_for(lambda: desktop.tray_icon() is not None, 10), "started as a normal user")
+
+    dialog = open_configuration(desktop)
+    keys(desktop, dialog, "alt+t", "ctrl+a")
+    type_text(desktop, dialog, "enterme")
+    keys(desktop, dialog, "Return", "KP_Enter")
+    check(desktop.visible_window("Quendrix - Parameter") is not None, "Enter does not close the dialog")
+    keys(desktop, dialog, "alt+f")  # Fertig (OK)
+    check(wait_for(lambda: desktop.visible_window("Quendrix - Parameter") is None, 5), "OK closes the dialog")
+    with open(config, encoding="utf-8") as ini:
+        saved = ini.read()
+    check("werbung" in saved and "enterme" not in saved, "Enter in the title edit added nothing")
+
+    os.chmod(config, 0o444)
+    with open(config, "rb") as ini:
+        before = ini.read()
+    dialog = open_configuration(desktop)
+    keys(desktop, dialog, "alt+f")
+    check(wait_for(lambda: error_box(desktop) is not None, 10), "0444 file: OK shows the write error")
+    desktop.screenshot("unwritable-save.png")
+    keys(desktop, error_box(desktop), "Return")
+    with open(config, "rb") as ini:
+        check(ini.read() == before and os.stat(config).st_mode & 0o777 == 0o444, "the 0444 file is left as it was")
+
+    dialog = open_configuration(desktop)
+    keys(desktop, dialog, "alt+t", "ctrl+a")
+    type_text(desktop, dialog, "cancelme")
+    keys(desktop, dialog, "alt+h")  # Operation hinzufügen (Add)
+    keys(desktop, dialog, "Escape")
+    check(wait_for(lambda: desktop.visible_window("Quendrix - Parameter") is None, 5), "Escape closes the dialog")
+    cancelled, matching = w("cancelme window"), w("werbung window")
+    check(wait_for(lambda: matching.events("close"), 10), "the watch goes on after the failed save")
+    time.sleep(1)
+    check(not cancelled.events("close"), "an entry added and then cancelled is not acted on")
+    quendrix.terminate()
+    quendrix.wait(10)
+
+
+def own_windows(desktop, args, work):
+    """The program's own hidden main form is examined like every other window."""
+    config = os.path.join(work, "own.ini")
+    write_config(config, ["x|Quendrix 1.1"], wait=200, start_wait=1)
+    quendrix = desktop.start([args.quendrix, config], env=session_env(desktop, work, "C.UTF-8"))
+    check(wait_for(lambda: quendrix.poll() is not None, 15) and quendrix.returncode == 0,
+          "an entry x|Quendrix 1.1 ends the program with exit code 0")
 
 
 def figures(desktop, args, work):
@@ -297,12 +413,14 @@ def main():
     parser.add_argument("--window", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--idle", type=int, default=60)
-    parser.add_argument("--only", help="run one scenario: operations, german_dialog, instant or figures")
+    parser.add_argument("--only", help="run one scenario: operations, german_dialog, instant, "
+                        "unwritable_configuration, own_windows or figures")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     work = tempfile.mkdtemp(prefix="quendrix-e2e-")
     try:
-        chosen = [s for s in (operations, german_dialog, instant, figures) if not args.only or s.__name__ == args.only]
+        chosen = [s for s in (operations, german_dialog, instant, unwritable_configuration, own_windows, figures)
+                  if not args.only or s.__name__ == args.only]
         for scenario in chosen:
             desktop = Desktop(args.out)
             try:
