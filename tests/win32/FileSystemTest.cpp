@@ -6,6 +6,7 @@
 #include "win32/Win32.h"
 #include "win32/Win32CodePage.h"
 #include "win32/Win32FileSystem.h"
+#include "win32/Win32System.h"
 
 namespace quendrix::win32 {
 namespace {
@@ -101,6 +102,25 @@ TEST_F(Win32FileSystemTest, ReplaceFileRemovesStaleTemporaryFilesOfTheSameFileOn
   for (const std::string& name : stale) EXPECT_FALSE(files_.FileExists(Path(name))) << name;
   for (const std::string& name : others) EXPECT_TRUE(files_.FileExists(Path(name))) << name;
   EXPECT_EQ(EntriesInDir(), 1 + static_cast<int>(std::size(others)));
+}
+
+// The probe answers for the folder and leaves nothing in it.
+TEST_F(Win32FileSystemTest, CanCreateFileInAnswersForTheFolderAndLeavesNothingBehind) {
+  EXPECT_TRUE(files_.CanCreateFileIn(dir_));
+  EXPECT_TRUE(files_.CanCreateFileIn(dir_ + "\\"));
+  EXPECT_FALSE(files_.CanCreateFileIn(Path("missing")));
+  EXPECT_FALSE(files_.CanCreateFileIn(Path("missing\\")));
+  EXPECT_EQ(EntriesInDir(), 0);
+}
+
+TEST(Win32System, ThePerUserPlaceIsAQuendrixFolderInTheRoamingProfileMadeWhenMissing) {
+  const std::string path = Win32System().PerUserConfigPath();
+  char appData[MAX_PATH] = {};
+  ASSERT_GT(::GetEnvironmentVariableA("APPDATA", appData, MAX_PATH), 0u);
+  EXPECT_EQ(path, std::string(appData) + "\\Quendrix\\Quendrix.INI");
+  const DWORD attributes = ::GetFileAttributesA((std::string(appData) + "\\Quendrix").c_str());
+  ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
 }
 
 TEST(Win32CodePage, SystemCodePageUnderTheTestsIsWindows1252) {

@@ -268,12 +268,20 @@ def unprivileged(work):
 
 
 def open_configuration(desktop):
-    """German captions: the menu's &Konfiguration is chosen by its letter."""
+    """German captions: the menu's &Konfiguration is chosen by its letter. A tray
+    icon only just embedded may let the first click pass; the menu is asked for
+    again then."""
     icon = desktop.tray_icon()
-    desktop.run(["xdotool", "mousemove", str(icon[0]), str(icon[1]), "click", "3"])
-    time.sleep(1)
-    desktop.run(["xdotool", "key", "k"])
-    check(wait_for(lambda: desktop.visible_window("Quendrix - Parameter") is not None, 10), "the dialog opens")
+    opened = False
+    for _ in range(3):
+        desktop.run(["xdotool", "mousemove", str(icon[0]), str(icon[1]), "click", "3"])
+        time.sleep(1)
+        desktop.run(["xdotool", "key", "k"])
+        opened = wait_for(lambda: desktop.visible_window("Quendrix - Parameter") is not None, 5)
+        if opened:
+            break
+        desktop.run(["xdotool", "key", "Escape"])
+    check(opened, "the dialog opens")
     return desktop.visible_window("Quendrix - Parameter")
 
 
@@ -287,6 +295,18 @@ def type_text(desktop, window, text):
 
 def error_box(desktop):
     return desktop.visible_window("Quendrix")
+
+
+def close_error_box(desktop):
+    """Return on the box; asked again should the key come before the box takes the focus."""
+    for _ in range(3):
+        box = error_box(desktop)
+        if box is None:
+            return True
+        keys(desktop, box, "Return")
+        if wait_for(lambda: error_box(desktop) is None, 3):
+            return True
+    return False
 
 
 def unwritable_configuration(desktop, args, work):
@@ -305,8 +325,7 @@ def unwritable_configuration(desktop, args, work):
     quendrix = desktop.start(as_user + [args.quendrix, os.path.join(readonly, "Quendrix.INI")], env=env)
     check(wait_for(lambda: error_box(desktop) is not None, 15), "read-only folder: the write error is shown")
     desktop.screenshot("unwritable-at-start.png")
-    keys(desktop, error_box(desktop), "Return")
-    check(wait_for(lambda: error_box(desktop) is None, 5), "the error box closes")
+    check(close_error_box(desktop), "the error box closes")
     advert = w("an advert at start")
     check(wait_for(lambda: advert.events("close"), 25), "the defaults close an advert window after their start delay")
     check(error_box(desktop) is None and quendrix.poll() is None, "the error was shown once and the program runs")
@@ -324,11 +343,13 @@ def unwritable_configuration(desktop, args, work):
     env = session_env(desktop, work, "de_DE.UTF-8")
     quendrix = desktop.start(as_user + [args.quendrix, config], env=env)
     check(wait_for(lambda: desktop.tray_icon() is not None, 10), "started as a normal user")
+    check(wait_for(lambda: desktop.visible_window("Quendrix 1.1") is None, 10), "the first tick hides the main form")
 
     dialog = open_configuration(desktop)
     keys(desktop, dialog, "alt+t", "ctrl+a")
     type_text(desktop, dialog, "enterme")
     keys(desktop, dialog, "Return", "KP_Enter")
+    time.sleep(1)
     check(desktop.visible_window("Quendrix - Parameter") is not None, "Enter does not close the dialog")
     keys(desktop, dialog, "alt+f")  # Fertig (OK)
     check(wait_for(lambda: desktop.visible_window("Quendrix - Parameter") is None, 5), "OK closes the dialog")
@@ -343,7 +364,7 @@ def unwritable_configuration(desktop, args, work):
     keys(desktop, dialog, "alt+f")
     check(wait_for(lambda: error_box(desktop) is not None, 10), "0444 file: OK shows the write error")
     desktop.screenshot("unwritable-save.png")
-    keys(desktop, error_box(desktop), "Return")
+    check(close_error_box(desktop), "the error box closes")
     with open(config, "rb") as ini:
         check(ini.read() == before and os.stat(config).st_mode & 0o777 == 0o444, "the 0444 file is left as it was")
 
