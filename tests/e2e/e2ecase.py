@@ -18,8 +18,7 @@ display = None
 # Long enough that nothing happens on its own while a test looks at the start.
 NEVER_MS = 600000
 NEVER_S = 600
-# The configuration dialog reports an error at creation when there are no
-# entries; one that matches nothing keeps that box off the screen.
+# An entry that matches no window.
 NO_MATCH = [("m", "no window has this title")]
 
 # Rows of the tray menu as the keyboard reaches them; separators are skipped.
@@ -74,15 +73,22 @@ def language_environment(name):
 
 
 class Run:
-    """One fresh Wine session with a fresh copy of Quendrix.exe."""
+    """One fresh Wine session with a fresh copy of Quendrix.exe; on a screen of
+    its own when `screen` gives a size (width, height) other than the shared one."""
 
-    def __init__(self, ini, language=None):
-        self.display = display
+    def __init__(self, ini, language=None, screen=None):
+        self.own_display = XDisplay(*screen).start() if screen else None
+        self.display = self.own_display or display
         extra_env = language_environment(language) if language else None
-        self.session = WineSession(PrefixTemplate(config.template), display, config.work_dir, extra_env)
+        self.session = WineSession(PrefixTemplate(config.template), self.display, config.work_dir, extra_env)
         self.folder = self.session.root / "app"
         self.app = QuendrixApp(self.session, config.quendrix, self.folder, ini)
         self.driver = Driver(self.session, config.helper)
+
+    def remove(self):
+        self.session.remove()
+        if self.own_display:
+            self.own_display.stop()
 
     def open_windows(self, name, **kinds):
         return TestWindows(self.session, config.helper, self.folder.parent / f"{name}.log", **kinds)
@@ -112,12 +118,12 @@ class Run:
 
 class QuendrixTestCase(unittest.TestCase):
     @contextlib.contextmanager
-    def quendrix(self, ini=None, language=None):
-        run = Run(ini, language)
+    def quendrix(self, ini=None, language=None, screen=None):
+        run = Run(ini, language, screen)
         try:
             yield run
         finally:
-            run.session.remove()
+            run.remove()
 
     def screenshots_folder(self):
         folder = Path(config.screenshots)

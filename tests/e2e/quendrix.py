@@ -13,6 +13,14 @@ TRAY_WINDOW = dict(cls="QuendrixTrayWindow")
 TRAY_CALLBACK = WM_APP + 1
 INFO_BOX = dict(cls="#32770", title="Information", visible=True)
 DIALOG = dict(cls="#32770", title="Quendrix - Parameter", visible=True)
+ERROR_BOX = dict(cls="#32770", title="Quendrix", visible=True)
+# A message box's text is the static control the system gives this id.
+BOX_TEXT_ID = 0xFFFF
+
+
+def windows_path(path):
+    """A path of this machine as the program under Wine names it."""
+    return "Z:" + str(path).replace("/", "\\")
 
 
 def ini_text(entries, wait, start_wait):
@@ -45,13 +53,13 @@ class QuendrixApp:
         self.process = None
         self.started_at = None
 
-    def start(self):
+    def start(self, *args):
         self.started_at = time.monotonic()
-        self.process = self.start_another()
+        self.process = self.start_another(*args)
         return self.process
 
-    def start_another(self):
-        return self.session.start(self.exe, cwd=self.folder)
+    def start_another(self, *args):
+        return self.session.start(self.exe, *args, cwd=self.folder)
 
     def seconds_running(self):
         return time.monotonic() - self.started_at

@@ -17,9 +17,11 @@ from e2ecase import (NEVER_MS, NEVER_S, NO_MATCH, QuendrixTestCase, config, setU
 from qxwin import POPUP_MENU, SW_RESTORE, TRAY_CLASS, VK_DOWN, VK_RETURN, WM_CLOSE, WM_KEYDOWN, WM_RBUTTONUP
 from quendrix import MAIN_FORM, TRAY_CALLBACK, TRAY_WINDOW, ini_text, read_ini
 from screenshots import colour_count, take_screenshot
-from test_dialog import ConfigurationDialog, DialogScreenshots, SaveKeepsTheFile  # noqa: F401
+from test_dialog import (ConfigurationDialog, DialogScreenshots, EmptyList, SaveKeepsTheFile,  # noqa: F401
+                         UnacceptedShowing)
 from test_instant import InstantChecks  # noqa: F401
 from test_menu import ActiveCommand, InfoCommand, MenuScreenshots  # noqa: F401
+from test_unwritable import UnwritableConfiguration  # noqa: F401
 from winedesktop import assert_holds, wait_until
 
 HERE = Path(__file__).resolve().parent

@@ -3,11 +3,13 @@ and worked through its own controls."""
 
 from e2ecase import (GERMAN, MENU_CONFIGURATION, NEVER_MS, NEVER_S, QuendrixTestCase, setUpModule,
                      tearDownModule)  # noqa: F401
-from quendrix import DIALOG, ini_text, read_ini
+from qxwin import VK_DOWN, VK_ESCAPE, WM_KEYDOWN
+from quendrix import DIALOG, ERROR_BOX, ini_text, read_ini
 from screenshots import colour_count, take_screenshot
 from winedesktop import assert_holds, wait_until
 
 LB_GETCOUNT = 0x018B
+VK_UP, VK_DELETE = 0x26, 0x2E
 
 # Control ids of the dialog's template.
 LIST, EDIT_TITLE, EDIT_RATE, EDIT_DELAY = 1001, 1003, 1008, 1011
@@ -132,6 +134,61 @@ class ConfigurationDialog(QuendrixTestCase):
                     wait_until(lambda: not run.driver.state(**DIALOG), 10, "the dialog to close")
 
 
+class UnacceptedShowing(QuendrixTestCase):
+    """What was added or deleted in a showing that ends without OK is undone:
+    the watch acts on the entries of before it."""
+
+    ADDED, KEPT = "an added window", "a probe window"
+
+    def test_cancel_or_escape_undoes_what_was_added_and_deleted(self):
+        original = ini_text([("x", "probe")], wait=200, start_wait=1)
+        for end in ("Cancel", "Escape"):
+            with self.subTest(end=end), self.quendrix(original) as run:
+                run.app.start()
+                wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+                run.choose_from_tray_menu(MENU_CONFIGURATION)
+                wait_until(lambda: run.driver.state(**DIALOG), 10, "the configuration dialog")
+                dialog = DialogUser(self, run)
+                dialog.type_title("added")
+                dialog.set_letters("x")
+                dialog.press_and_see_rows(ADD, ["added", "probe"])
+                dialog.select(1, "probe")
+                dialog.press_and_see_rows(DELETE, ["added"])
+                if end == "Cancel":
+                    dialog.press(CANCEL)
+                else:
+                    self.assertTrue(run.driver.post(WM_KEYDOWN, VK_ESCAPE, 0, **control(LIST)))
+                wait_until(lambda: not run.driver.state(**DIALOG), 10, "the dialog to close")
+                windows = run.open_windows("windows", normal=[self.ADDED, self.KEPT])
+                windows.wait_for(self.KEPT, "close")
+                assert_holds(lambda: windows.count(self.ADDED, "close") == 0, 2.0, "the added entry left unused")
+                self.assertEqual(run.app.ini_path.read_bytes(), original.encode("cp1252"))
+
+
+class EmptyList(QuendrixTestCase):
+    """No entries is no error: the dialog opens quietly and keys or Delete in
+    the empty list do nothing."""
+
+    def test_the_dialog_opens_and_works_with_no_entries_without_an_error_box(self):
+        with self.quendrix(ini_text([], wait=NEVER_MS, start_wait=NEVER_S)) as run:
+            process = run.app.start()
+            wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+            run.choose_from_tray_menu(MENU_CONFIGURATION)
+            wait_until(lambda: run.driver.state(**DIALOG), 10, "the configuration dialog")
+            dialog = DialogUser(self, run)
+            self.assertEqual(dialog.rows(), [])
+            for key in (VK_DOWN, VK_UP, VK_DELETE, ord("A")):
+                self.assertTrue(run.driver.post(WM_KEYDOWN, key, 0, **control(LIST)))
+            dialog.press(DELETE)
+            assert_holds(lambda: not run.driver.state(**ERROR_BOX), 2.0, "no error box")
+            self.assertEqual(dialog.rows(), [])
+            self.assertIsNotNone(run.driver.state(**DIALOG))
+            # The list still takes an entry.
+            dialog.type_title("first")
+            dialog.press_and_see_rows(ADD, ["first"])
+            self.assertIsNone(process.poll())
+
+
 class DialogScreenshots(QuendrixTestCase):
     GERMAN_CAPTIONS = {
         1002: "Operationen",
@@ -179,6 +236,23 @@ class DialogScreenshots(QuendrixTestCase):
                 path = folder / name
                 take_screenshot(run.display.name, path, tuple(int(v) for v in state["window"].split(",")))
                 self.assertGreater(colour_count(path), 2, f"{path} is blank")
+
+    def test_dialog_at_144_dpi_on_a_small_screen_stays_within_it(self):
+        width, height = 1280, 800
+        with self.quendrix(ini_text(ENTRIES, wait=NEVER_MS, start_wait=NEVER_S), screen=(width, height)) as run:
+            run.session.set_dpi(144)
+            run.app.start()
+            wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+            run.choose_from_tray_menu(MENU_CONFIGURATION)
+            state = wait_until(lambda: run.driver.state(**DIALOG), 10, "the configuration dialog")
+            left, top, right, bottom = (int(v) for v in state["window"].split(","))
+            self.assertTrue(0 <= left < right <= width and 0 <= top < bottom <= height,
+                            f"the dialog at {left},{top},{right},{bottom} leaves the {width}x{height} screen")
+            # Larger than at 96 dpi: the dpi took effect.
+            self.assertGreater(bottom - top, 403 * 120 // 96)
+            path = self.screenshots_folder() / "dialog_144dpi_1280x800.png"
+            take_screenshot(run.display.name, path)
+            self.assertGreater(colour_count(path), 2, f"{path} is blank")
 
 
 class SaveKeepsTheFile(QuendrixTestCase):
