@@ -17,7 +17,7 @@ namespace quendrix::linuxqt {
 
 LinuxPlatform::LinuxPlatform(std::vector<std::string> arguments)
     : system_(std::move(arguments), files_),
-      events_(desktop_.Connection()),
+      events_(windows_.X11().Connection()),
       boxes_(applicationWindow_),
       icon_(":/Quendrix.ico") {
   // The program's windows come and go; only Exit or the main form's close

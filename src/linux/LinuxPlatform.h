@@ -1,16 +1,17 @@
 #pragma once
-// The platform on Linux: X11 for the other programs' windows, Qt 6 Widgets
-// for the program's own (forms, dialog, tray icon, boxes, timers, message
-// loop). A QApplication must exist before it is made.
+// The platform on Linux: a Wayland compositor's toplevels or X11 for the other
+// programs' windows (see DesktopChoice), Qt 6 Widgets for the program's own
+// (forms, dialog, tray icon, boxes, timers, message loop). A QApplication must
+// exist before it is made.
 #include <QIcon>
 #include <string>
 #include <vector>
 
 #include "linux/ApplicationWindow.h"
+#include "linux/DesktopChoice.h"
 #include "linux/LinuxSystem.h"
 #include "linux/QtMessageBoxes.h"
 #include "linux/QtTimers.h"
-#include "linux/X11Desktop.h"
 #include "linux/X11WindowEvents.h"
 #include "platform/Platform.h"
 #include "posix/PosixFileSystem.h"
@@ -23,7 +24,7 @@ class LinuxPlatform : public Platform {
   explicit LinuxPlatform(std::vector<std::string> arguments);
 
   System& Sys() override { return system_; }
-  Desktop& Windows() override { return desktop_; }
+  Desktop& Windows() override { return windows_.Windows(); }
   WindowEvents& Events() override { return events_; }
   FileSystem& Files() override { return files_; }
   TimerService& Timers() override { return timers_; }
@@ -39,7 +40,7 @@ class LinuxPlatform : public Platform {
  private:
   PosixFileSystem files_;
   LinuxSystem system_;
-  X11Desktop desktop_;
+  DesktopChoice windows_;
   ApplicationWindow applicationWindow_;
   X11WindowEvents events_;
   QtTimers timers_;

@@ -9,20 +9,26 @@ TrayMenu::TrayMenu(const PopupMenu& popup) : popup_(popup) {
   Rebuild();
 }
 
+// The menu keeps its actions while the items stay the same ones: a
+// StatusNotifier host knows each item by an id that Qt gives when an action
+// is added, and a host that keeps the menu it fetched would otherwise send a
+// click to an id that no longer exists.
 void TrayMenu::Rebuild() {
-  menu_.clear();
+  QList<QAction*> wanted;
+  for (MenuItem* item : popup_.Items) wanted.push_back(ActionFor(*item));
+  if (menu_.actions() != wanted) {
+    menu_.clear();
+    menu_.addActions(wanted);
+  }
   for (MenuItem* item : popup_.Items) {
-    if (item->IsSeparator()) {
-      menu_.addSeparator();
-      continue;
-    }
-    QAction* action = ActionFor(*item);
+    QAction* action = actions_.at(item);
+    action->setSeparator(item->IsSeparator());
+    if (item->IsSeparator()) continue;
     action->setText(ToQt(item->Caption));
     // Only a checked item shows a box, as a Windows menu shows nothing for an
     // unchecked one.
     action->setCheckable(item->Checked);
     action->setChecked(item->Checked);
-    menu_.addAction(action);
   }
 }
 

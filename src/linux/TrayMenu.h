@@ -1,7 +1,7 @@
 #pragma once
-// The tray icon's pop-up menu, built from the PopupMenu's items each time it
-// opens, so captions and check marks are always the current ones. A chosen
-// item runs its OnClick.
+// The tray icon's pop-up menu, brought up to date with the PopupMenu's items
+// each time it opens, so captions and check marks are always the current
+// ones. A chosen item runs its OnClick.
 #include <QMenu>
 #include <QObject>
 #include <map>

@@ -51,7 +51,7 @@ X11Desktop::~X11Desktop() = default;
 
 bool X11Desktop::Connected() const { return x_->Open(); }
 
-DesktopReach X11Desktop::Reach() { return Connected() ? DesktopReach::AllWindows : DesktopReach::NoWindowSystem; }
+DesktopReach X11Desktop::Reach() { return Connected() ? DesktopReach::AllWindows : unconnectedReach_; }
 
 // All titles are asked for before the first answer is taken, so a tick
 // costs a few round trips, not one per window. The visitor gets each window

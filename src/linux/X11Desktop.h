@@ -27,6 +27,9 @@ class X11Desktop : public Desktop {
   X11Connection& Connection() { return *x_; }
   // The program's own windows, shown or not: the enumeration visits those the
   // window manager does not list (withdrawn, hidden ones) after its clients.
+  // In a Wayland session, no X display means a desktop that keeps its
+  // windows from the program rather than no window system at all.
+  void InWaylandSession() { unconnectedReach_ = DesktopReach::NoWindowAccess; }
   void IncludeOwnWindows(std::function<std::set<WindowHandle>()> ownWindows) { ownWindows_ = std::move(ownWindows); }
 
   void EnumWindows(WindowVisitor& visitor) override;
@@ -62,6 +65,7 @@ class X11Desktop : public Desktop {
   std::unique_ptr<X11Connection> x_;
   Visiting visiting_;
   std::function<std::set<WindowHandle>()> ownWindows_;
+  DesktopReach unconnectedReach_ = DesktopReach::NoWindowSystem;
 };
 
 }  // namespace quendrix::linuxqt

@@ -96,7 +96,7 @@ void Tmx1::Aktiv1Click() {
 void Tmx1::Info1Click() {
   std::string text = InfoText();
   for (const WatchProblem problem : CurrentWatchProblems(module_))
-    text += "\n\n" + WatchProblemText(problem, UserIsGerman(module_));
+    text += "\n\n" + WatchProblemDetail(problem, UserIsGerman(module_));
   module_.platform.Boxes().ShowMessage(text, "Information", MessageKind::Information);
 }
 

@@ -1,11 +1,14 @@
 #include "ui/TrayIcon.h"
 
+#include <algorithm>
+
 namespace quendrix {
 
 TrayIcon::~TrayIcon() { SetActive(false); }
 
 void TrayIcon::SetToolTip(const std::string& tip) {
-  toolTip_ = tip.size() > 62 ? tip.substr(0, 59) + "..." : tip;
+  const std::size_t firstLine = std::min(tip.find('\n'), tip.size());
+  toolTip_ = firstLine > 62 ? tip.substr(0, 59) + "..." + tip.substr(firstLine) : tip;
   if (active_ && peer_) peer_->Modify(toolTip_);
 }
 

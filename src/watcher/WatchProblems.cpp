@@ -25,4 +25,10 @@ std::string WatchProblemText(WatchProblem problem, bool german) {
   return {};
 }
 
+std::string WatchProblemDetail(WatchProblem problem, bool german) {
+  if (problem != WatchProblem::NoWindowAccess) return WatchProblemText(problem, german);
+  return german ? "\xC3\xBC" "berwacht nicht: dieser Desktop l\xC3\xA4sst Programme keine anderen Fenster sehen"
+                : "not watching: this desktop does not let programs see other windows";
+}
+
 }  // namespace quendrix

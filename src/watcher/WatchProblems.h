@@ -28,5 +28,7 @@ std::vector<WatchProblem> FindWatchProblems(const WatchFacts& facts);
 
 // English, or German when `german`; UTF-8.
 std::string WatchProblemText(WatchProblem problem, bool german);
+// The same, said in full where there is room (the Info box).
+std::string WatchProblemDetail(WatchProblem problem, bool german);
 
 }  // namespace quendrix

@@ -84,5 +84,50 @@ TEST(TrayMenu, RebuildingWhileACommandRunsKeepsItsAction) {
   EXPECT_EQ(menu.Menu().actions()[3], action);
 }
 
+// Counts the actions added to and removed from a menu: each addition gives a
+// StatusNotifier item a new id.
+class ActionChanges : public QObject {
+ public:
+  explicit ActionChanges(QMenu& menu) { menu.installEventFilter(this); }
+  int added = 0;
+  int removed = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ActionAdded) ++added;
+    if (event->type() == QEvent::ActionRemoved) ++removed;
+    return false;
+  }
+};
+
+TEST(TrayMenu, ReopeningKeepsEveryActionInPlaceAndChangesOnlyCaptionsAndMarks) {
+  Menu items;
+  TrayMenu menu(items.popup);
+  const QList<QAction*> first = menu.Menu().actions();
+  ActionChanges changes(menu.Menu());
+  items.active.Caption = "Active";
+  items.active.Checked = true;
+  OpenAndClose(menu);
+  OpenAndClose(menu);
+  EXPECT_EQ(changes.added, 0);
+  EXPECT_EQ(changes.removed, 0);
+  EXPECT_EQ(menu.Menu().actions(), first);
+  EXPECT_EQ(first[2]->text(), "Active");
+  EXPECT_TRUE(first[2]->isChecked());
+  EXPECT_TRUE(first[4]->isSeparator());
+}
+
+TEST(TrayMenu, ADifferentSetOfItemsIsBuiltAnewAtTheNextOpening) {
+  Menu items;
+  TrayMenu menu(items.popup);
+  QAction* exit = menu.Menu().actions()[5];
+  items.popup.Items = {&items.info, &items.exit};
+  OpenAndClose(menu);
+  const QList<QAction*> actions = menu.Menu().actions();
+  ASSERT_EQ(actions.size(), 2);
+  EXPECT_EQ(actions[0]->text(), "Info");
+  EXPECT_EQ(actions[1], exit);
+}
+
 }  // namespace
 }  // namespace quendrix::linuxqt

@@ -397,6 +397,29 @@ TEST_F(ShellTest, InfoBoxLetsTheChecksGoOnAndExitFromItEndsTheProgram) {
   EXPECT_TRUE(module().application.Terminated());
 }
 
+// A desktop that hides other programs' windows (a Wayland compositor that
+// lists none): the tooltip has room for the short reason, the Info box says
+// what it means.
+TEST_F(ShellTest, ADesktopThatShowsNoWindowsIsExplainedInTheInfoBox) {
+  desktop.reach = DesktopReach::NoWindowAccess;
+  StartWith(kDefaultFile);
+  EXPECT_EQ(ToolTip(), "Quendrix 1.1 - not watching: no access to windows");
+  form().Info1.OnClick();
+  ASSERT_EQ(platform.boxes.shown.size(), 1u);
+  const std::string& text = platform.boxes.shown[0].text;
+  const std::string detail = "\n\nnot watching: this desktop does not let programs see other windows";
+  EXPECT_EQ(text.substr(text.size() - detail.size()), detail);
+}
+
+TEST_F(ShellTest, ADesktopThatShowsWindowsAddsNoNotice) {
+  StartWith(kDefaultFile);
+  form().Aktiv1.OnClick();
+  EXPECT_EQ(ToolTip(), "Quendrix 1.1 [ACTIVE]");
+  form().Info1.OnClick();
+  ASSERT_EQ(platform.boxes.shown.size(), 1u);
+  EXPECT_EQ(platform.boxes.shown[0].text.find("not watching"), std::string::npos);
+}
+
 TEST_F(ShellTest, ClosingTheMainFormRemovesTheIconAndEndsTheProgram) {
   StartWith(kDefaultFile);
   form().Close();
