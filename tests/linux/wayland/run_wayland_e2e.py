@@ -196,6 +196,22 @@ class TestWindow:
         self.process.stdin.flush()
 
 
+def toplevel_requests(stderr_path):
+    """Title -> the foreign-toplevel requests sent for that toplevel, from a WAYLAND_DEBUG=client log."""
+    titles, requests = {}, {}
+    with open(stderr_path, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            event = re.search(r"\] zwlr_foreign_toplevel_handle_v1@(\d+)\.(\w+)\((.*)\)", line)
+            if event and event.group(2) == "title":
+                titles[event.group(1)] = event.group(3).strip('"')
+                requests.setdefault(titles[event.group(1)], [])
+                continue
+            request = re.search(r"-> zwlr_foreign_toplevel_handle_v1@(\d+)\.(\w+)\(", line)
+            if request and request.group(1) in titles and request.group(2) != "destroy":
+                requests[titles[request.group(1)]].append(request.group(2))
+    return requests
+
+
 def write_config(session, name, entries, wait, start_wait):
     lines = ["[Common]"] + ["%d=%s" % (i, e) for i, e in enumerate(entries, 1)]
     lines += ["[Control]", "Wait=%d" % wait, "StartWait=%d" % start_wait]
@@ -219,7 +235,12 @@ def operations(session, args):
     maxi_me, mini_me = w("maxi-me"), w("mini-me")
     check(session.focused() != "front-me", "front-me starts behind")
 
-    quendrix = session.start([args.quendrix, config], env=quendrix_env(session), stderr=subprocess.PIPE)
+    # WAYLAND_DEBUG logs every request and event of both of quendrix's
+    # connections (Qt's and its own) on standard error.
+    stderr_path = os.path.join(session.work, "quendrix.stderr")
+    with open(stderr_path, "w") as stderr:
+        quendrix = session.start([args.quendrix, config], env=dict(quendrix_env(session), WAYLAND_DEBUG="client"),
+                                 stderr=stderr)
     check(wait_for(lambda: close_me.process.poll() is not None, 10), "x: close-me was asked to close and is gone")
     check(close_me.events("close") and session.window("close-me") is None, "close-me left sway's tree")
     check(wait_for(lambda: session.focused() == "front-me", 5), "f: front-me activated (focused in sway)")
@@ -239,14 +260,21 @@ def operations(session, args):
     check(not bystander.events("close") and bystander.process.poll() is None, "bystander untouched")
     check(len(close_me.events("close")) == 1, "once-only close asked once")
     # sway has neither a maximized nor a minimized state: it ignores the two
-    # requests, and the windows must come to no harm.
+    # requests, and the windows must come to no harm. The requests themselves
+    # show in the protocol log, each sent once to the right toplevel.
     check(maxi_me.process.poll() is None and mini_me.process.poll() is None and
           session.window("maxi-me") and session.window("mini-me"), "m and i on sway: windows still there")
+    requests = toplevel_requests(stderr_path)
+    check(requests.get("maxi-me", []).count("set_maximized") == 1, "m: one set_maximized to maxi-me")
+    check(requests.get("mini-me", []).count("set_minimized") == 1, "i: one set_minimized to mini-me")
+    check(requests.get("close-me") == ["close"] and requests.get("bystander") == [],
+          "close-me got one close request, bystander none (%s)" % requests)
     check(session.window("Quendrix 1.1") is None, "the main form is hidden after the first tick")
     session.screenshot("wayland-operations.png")
     quendrix.terminate()
-    _, stderr = quendrix.communicate(timeout=10)
-    check("not watching" not in stderr.decode(), "no 'not watching' word on sway")
+    quendrix.wait(10)
+    with open(stderr_path, encoding="utf-8", errors="replace") as log:
+        check("not watching" not in log.read(), "no 'not watching' word on sway")
 
 
 def menu_items(session, service, path):
