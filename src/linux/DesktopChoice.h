@@ -18,6 +18,8 @@ class WaylandDesktop;
 
 namespace quendrix::linuxqt {
 
+namespace quendrix::linuxqt {
+
 class DesktopChoice {
  public:
   DesktopChoice();

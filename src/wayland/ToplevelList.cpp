@@ -3,7 +3,7 @@
 namespace quendrix::wayland {
 
 WindowHandle ToplevelList::Add(zwlr_foreign_toplevel_handle_v1* proxy) {
-  while (next_ == 0 || toplevels_.count(next_) != 0) ++next_;
+  while (next_ < kFirstHandle || toplevels_.count(next_) != 0) ++next_;
   const WindowHandle handle = next_++;
   toplevels_[handle].proxy = proxy;
   handles_[proxy] = handle;

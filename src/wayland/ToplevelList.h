@@ -2,9 +2,11 @@
 // What the compositor has told about each toplevel, under handles of our own.
 // A toplevel's properties come in groups closed by a done event; a group
 // takes effect at its done, and a toplevel is listed from its first done on.
-// Handles count up from 1 and are not given out again while the counter has
-// not gone round, so a handle names one toplevel for that toplevel's life and
-// no other for a long time after it.
+// Handles count up from kFirstHandle and are not given out again while the
+// counter has not gone round, so a handle names one toplevel for that
+// toplevel's life and no other for a long time after it. They stay clear of
+// the small numbers that Qt's Wayland platform gives the program's own
+// windows from 1 on, one of which is the application window's handle.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -35,6 +37,8 @@ struct Toplevel {
 
 class ToplevelList {
  public:
+  static constexpr WindowHandle kFirstHandle = 0x10000;
+
   // A new toplevel, unlisted until its first done; returns its handle.
   WindowHandle Add(zwlr_foreign_toplevel_handle_v1* proxy);
   void SetTitle(WindowHandle window, std::string title);
@@ -62,7 +66,7 @@ class ToplevelList {
 
   std::map<WindowHandle, Toplevel> toplevels_;
   std::map<const zwlr_foreign_toplevel_handle_v1*, WindowHandle> handles_;
-  WindowHandle next_ = 1;
+  WindowHandle next_ = kFirstHandle;
 };
 
 }  // namespace quendrix::wayland

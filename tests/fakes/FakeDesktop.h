@@ -43,7 +43,6 @@ class FakeDesktop : public Desktop {
   ForegroundPolicy foregroundPolicy = ForegroundPolicy::Allow;
   std::uint32_t lockTimeout = 200000;
   bool lockTimeoutReadFails = false;
-  bool seesOtherWindows = true;
 
   // Every call, as "Name(arguments)", in the order made.
   std::vector<std::string> log;

@@ -88,15 +88,12 @@ TEST(ToplevelList, HandlesAreStableAndAClosedToplevelsHandleIsNotGivenOutAgain) 
   EXPECT_EQ(list.Find(second)->proxy, Proxy(1));
 }
 
-TEST(ToplevelList, TheCounterGoingRoundSkipsZeroAndHandlesInUse) {
+TEST(ToplevelList, TheCounterGoingRoundSkipsTheSmallNumbersAndHandlesInUse) {
   ToplevelList list;
-  list.SetNextHandle(1);
-  const WindowHandle one = list.Add(Proxy(0));
+  EXPECT_EQ(list.Add(Proxy(0)), ToplevelList::kFirstHandle);
   list.SetNextHandle(0xFFFFFFFF);
   EXPECT_EQ(list.Add(Proxy(1)), 0xFFFFFFFFu);
-  const WindowHandle wrapped = list.Add(Proxy(2));
-  EXPECT_EQ(one, 1u);
-  EXPECT_EQ(wrapped, 2u);
+  EXPECT_EQ(list.Add(Proxy(2)), ToplevelList::kFirstHandle + 1);
 }
 
 TEST(WaylandDesktop, WithoutACompositorItOffersNothingAndEveryCallIsHarmless) {
