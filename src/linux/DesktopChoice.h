@@ -18,8 +18,6 @@ class WaylandDesktop;
 
 namespace quendrix::linuxqt {
 
-namespace quendrix::linuxqt {
-
 class DesktopChoice {
  public:
   DesktopChoice();
