@@ -24,7 +24,7 @@ LinuxPlatform::LinuxPlatform(std::vector<std::string> arguments)
   // ends it.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(icon_);
-  desktop_.IncludeOwnWindows([this] { return applicationWindow_.FormWindows(); });
+  windows_.X11().IncludeOwnWindows([this] { return applicationWindow_.FormWindows(); });
 }
 
 // Termination ends the main loop and every modal loop on top of it.

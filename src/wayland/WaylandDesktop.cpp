@@ -67,15 +67,6 @@ void Parent(void*, zwlr_foreign_toplevel_handle_v1*, zwlr_foreign_toplevel_handl
 const zwlr_foreign_toplevel_handle_v1_listener kToplevelListener = {Title, AppId, OutputEnter, OutputLeave,
                                                                       State, Done,  Closed,      Parent};
 
-// Wayland strings are UTF-8: a cut steps back over continuation bytes so
-// that no character is cut in half.
-std::size_t CutLength(std::string_view text, std::size_t maxBytes) {
-  if (text.size() <= maxBytes) return text.size();
-  std::size_t length = maxBytes;
-  while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-  return length;
-}
-
 }  // namespace
 
 WaylandDesktop::WaylandDesktop() : display_(wl_display_connect(nullptr)) {
@@ -158,15 +149,14 @@ void WaylandDesktop::EnumWindows(WindowVisitor& visitor) {
     if (!visitor.Visit(window)) return;
 }
 
-void WaylandDesktop::GetWindowText(WindowHandle window, char* buffer, int maxCount) {
-  if (maxCount <= 0) return;
-  buffer[0] = '\0';
+// The protocol's titles are UTF-8; the watcher cuts them to length itself.
+void WaylandDesktop::GetWindowText(WindowHandle window, std::string& title) {
   const Toplevel* toplevel = toplevels_.Find(window);
-  if (toplevel == nullptr) return;
-  const std::string& title = toplevel->current.title;
-  const std::size_t length = CutLength(title, static_cast<std::size_t>(maxCount) - 1);
-  std::memcpy(buffer, title.data(), length);
-  buffer[length] = '\0';
+  if (toplevel == nullptr) {
+    title.clear();
+    return;
+  }
+  title = toplevel->current.title;
 }
 
 bool WaylandDesktop::IsWindow(WindowHandle window) { return toplevels_.Find(window) != nullptr; }

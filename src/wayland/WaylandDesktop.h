@@ -37,7 +37,7 @@ class WaylandDesktop : public Desktop {
   bool DispatchEvents();
 
   void EnumWindows(WindowVisitor& visitor) override;
-  void GetWindowText(WindowHandle window, char* buffer, int maxCount) override;
+  void GetWindowText(WindowHandle window, std::string& title) override;
   bool IsWindow(WindowHandle window) override;
   bool IsWindowVisible(WindowHandle window) override;
   bool IsIconic(WindowHandle window) override;

@@ -1,3 +1,4 @@
+#include <string>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -112,9 +113,9 @@ TEST(WaylandDesktop, WithoutACompositorItOffersNothingAndEveryCallIsHarmless) {
     } counter;
     desktop.EnumWindows(counter);
     EXPECT_EQ(counter.seen, 0);
-    char title[8] = "x";
-    desktop.GetWindowText(1, title, sizeof title);
-    EXPECT_STREQ(title, "");
+    std::string title = "x";
+    desktop.GetWindowText(1, title);
+    EXPECT_EQ(title, "");
     EXPECT_FALSE(desktop.IsWindow(1));
     desktop.ShowWindow(1, ShowCommand::Maximize);
     desktop.PostCloseRequest(1);

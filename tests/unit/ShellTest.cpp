@@ -328,7 +328,11 @@ TEST_F(ShellTest, TooltipAndInfoBoxSayWhyTheWatchCannotAct) {
     ASSERT_EQ(ownPlatform.boxes.shown.size(), 1u);
     const std::string& info = ownPlatform.boxes.shown[0].text;
     const std::size_t dash = c.tip.find(" - ");
-    const std::string reason = dash == std::string::npos ? std::string() : "\n\n" + c.tip.substr(dash + 3);
+    // The Info box has room to say in full what the lack of access means.
+    const std::string reason = c.reach == DesktopReach::NoWindowAccess
+                                   ? "\n\n" + WatchProblemDetail(WatchProblem::NoWindowAccess, c.langId == 0x0407)
+                               : dash == std::string::npos ? std::string()
+                                                           : "\n\n" + c.tip.substr(dash + 3);
     EXPECT_NE(info.find(reason), std::string::npos) << info;
   }
 }
@@ -395,20 +399,6 @@ TEST_F(ShellTest, InfoBoxLetsTheChecksGoOnAndExitFromItEndsTheProgram) {
   EXPECT_EQ(platform.boxes.shown[0].kind, MessageKind::Information);
   EXPECT_EQ(platform.boxes.shown[0].text.rfind("Quendrix 1.1\n", 0), 0u);
   EXPECT_TRUE(module().application.Terminated());
-}
-
-// A desktop that hides other programs' windows (a Wayland compositor that
-// lists none): the tooltip has room for the short reason, the Info box says
-// what it means.
-TEST_F(ShellTest, ADesktopThatShowsNoWindowsIsExplainedInTheInfoBox) {
-  desktop.reach = DesktopReach::NoWindowAccess;
-  StartWith(kDefaultFile);
-  EXPECT_EQ(ToolTip(), "Quendrix 1.1 - not watching: no access to windows");
-  form().Info1.OnClick();
-  ASSERT_EQ(platform.boxes.shown.size(), 1u);
-  const std::string& text = platform.boxes.shown[0].text;
-  const std::string detail = "\n\nnot watching: this desktop does not let programs see other windows";
-  EXPECT_EQ(text.substr(text.size() - detail.size()), detail);
 }
 
 TEST_F(ShellTest, ADesktopThatShowsWindowsAddsNoNotice) {
