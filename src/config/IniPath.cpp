@@ -16,7 +16,6 @@ std::string WithIniExtension(const std::string& path) {
   return (hasExtension ? path.substr(0, dot) : path) + ".INI";
 }
 
-
 std::string FolderOf(const std::string& path) {
   const std::size_t separator = path.find_last_of("\\/");
   return separator == std::string::npos ? std::string(".") : path.substr(0, separator + 1);

@@ -7,6 +7,7 @@ from e2ecase import MENU_CONFIGURATION, QuendrixTestCase, setUpModule, tearDownM
 from qxwin import VK_RETURN, WM_KEYDOWN
 from quendrix import BOX_TEXT_ID, DIALOG, ERROR_BOX, MAIN_FORM, ini_text, windows_path
 from test_dialog import OK, control
+from test_menu import tooltip_text
 from winedesktop import assert_holds, wait_until
 
 
@@ -30,6 +31,7 @@ class UnwritableConfiguration(QuendrixTestCase):
             # The default entry xp|advert acts once the default start delay of 10 s has run out.
             run.open_windows("windows", normal=[self.ADVERT]).wait_for(self.ADVERT, "close", timeout=40)
             run.wait_main_form_hidden()
+            self.assertEqual(tooltip_text(run), "Quendrix 1.1 [ACTIVE] - settings cannot be saved")
             assert_holds(lambda: not run.driver.state(**ERROR_BOX), 2.0, "no second error box")
             self.assertIsNone(process.poll(), "the program ended")
             self.assertFalse(missing.parent.exists())
