@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
+#include "watcher/WatchProblems.h"
 #include "wayland/EventPump.h"
 #include "wayland/WaylandDesktop.h"
 
@@ -26,9 +28,12 @@ DesktopChoice::DesktopChoice() {
       return;
     }
   }
-  if (x11_.Reach() != DesktopReach::AllWindows)
-    std::fputs("quendrix: not watching: this desktop does not let programs see other windows\n", stderr);
-  else if (WaylandSession())
+  // Said as the tooltip and the Info box say it, for those who start the
+  // program from a terminal.
+  const std::vector<WatchProblem> problems = FindWatchProblems({.reach = x11_.Reach()});
+  for (const WatchProblem problem : problems)
+    std::fprintf(stderr, "quendrix: %s\n", WatchProblemDetail(problem, false).c_str());
+  if (problems.empty() && WaylandSession())
     std::fputs("quendrix: this Wayland compositor does not list its windows to programs; only the X11 (XWayland) "
                "windows are watched\n", stderr);
 }
