@@ -69,6 +69,13 @@ void RemoveStaleTemporaries(const std::string& path) {
   ::FindClose(search);
 }
 
+// A file marked read-only is the user's "leave it as it is"; not every file
+// system refuses to move another file over it, so it is asked first.
+bool IsReadOnlyFile(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 }  // namespace
 
 Win32FileSystem::Win32FileSystem() : ansi_(SystemAnsiCodePage()) {}
@@ -114,6 +121,7 @@ bool Win32FileSystem::CanCreateFileIn(const std::string& folder) {
 // The old file stays whole until the move: a save that fails or is cut off
 // leaves it as it was.
 bool Win32FileSystem::ReplaceFile(const std::string& path, const std::string& contents) {
+  if (IsReadOnlyFile(path)) return false;
   RemoveStaleTemporaries(path);
   const std::string temporary = TemporaryFileName(path, ::GetCurrentProcessId());
   if (WriteTemporary(temporary, contents) &&

@@ -6,7 +6,7 @@ import shutil
 from e2ecase import MENU_CONFIGURATION, QuendrixTestCase, setUpModule, tearDownModule  # noqa: F401
 from qxwin import VK_RETURN, WM_KEYDOWN
 from quendrix import BOX_TEXT_ID, DIALOG, ERROR_BOX, MAIN_FORM, ini_text, windows_path
-from test_dialog import OK, control
+from test_dialog import EDIT_RATE, OK, control
 from test_menu import tooltip_text
 from winedesktop import assert_holds, wait_until
 
@@ -55,3 +55,19 @@ class UnwritableConfiguration(QuendrixTestCase):
             run.open_windows("windows", normal=[self.ADVERT]).wait_for(self.ADVERT, "close")
             self.assertIsNone(process.poll(), "the program ended")
             self.assertFalse(run.driver.is_flag_set("visible", **MAIN_FORM))
+
+    def test_a_read_only_file_is_reported_at_ok_and_left_as_it_is(self):
+        original = ini_text([("x", "advert")], wait=200, start_wait=1)
+        with self.quendrix(original) as run:
+            run.app.ini_path.chmod(0o444)
+            run.app.start()
+            wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+            run.choose_from_tray_menu(MENU_CONFIGURATION)
+            wait_until(lambda: run.driver.state(**DIALOG), 10, "the configuration dialog")
+            self.assertTrue(run.driver.set_text("999", **control(EDIT_RATE)))
+            self.assertTrue(run.driver.click(**control(OK)))
+            self.assertIn("Quendrix.INI", self.error_text(run))
+            self.close_error_box(run)
+            self.assertEqual(run.app.ini_path.read_bytes(), original.encode("cp1252"))
+            self.assertEqual(run.app.ini_path.stat().st_mode & 0o777, 0o444)
+

@@ -104,6 +104,19 @@ TEST_F(Win32FileSystemTest, ReplaceFileRemovesStaleTemporaryFilesOfTheSameFileOn
   EXPECT_EQ(EntriesInDir(), 1 + static_cast<int>(std::size(others)));
 }
 
+TEST_F(Win32FileSystemTest, AReadOnlyFileIsNotReplacedAndNothingIsLeftBehind) {
+  const std::string path = Path("q.ini");
+  ASSERT_TRUE(files_.ReplaceFile(path, "kept"));
+  ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(files_.ReplaceFile(path, "new"));
+  std::string contents;
+  EXPECT_EQ(files_.ReadFile(path, contents), ReadResult::Ok);
+  EXPECT_EQ(contents, "kept");
+  EXPECT_EQ(EntriesInDir(), 1);
+  ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL));
+  EXPECT_TRUE(files_.ReplaceFile(path, "new"));
+}
+
 // The probe answers for the folder and leaves nothing in it.
 TEST_F(Win32FileSystemTest, CanCreateFileInAnswersForTheFolderAndLeavesNothingBehind) {
   EXPECT_TRUE(files_.CanCreateFileIn(dir_));
