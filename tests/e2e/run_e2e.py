@@ -35,8 +35,9 @@ class StartAndDefaults(QuendrixTestCase):
         with self.quendrix() as run:
             run.app.start()
             wait_until(run.driver.tray_icon_count, 30, "the tray icon")
-            self.assertTrue(run.app.ini_path.exists(), "no Quendrix.INI beside the program")
-            self.assertEqual(read_ini(run.app.ini_path), expected)
+            # The icon comes first, the file is written right after it.
+            wait_until(lambda: run.app.ini_path.exists() and read_ini(run.app.ini_path) == expected, 10,
+                       f"Quendrix.INI beside the program holding {expected}")
 
     def test_second_instance_ends_at_once_and_adds_nothing(self):
         with self.quendrix(ini_text(NO_MATCH, wait=NEVER_MS, start_wait=NEVER_S)) as run:
