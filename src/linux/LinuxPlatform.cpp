@@ -7,6 +7,7 @@
 
 #include "dialog/TQuendrixp.h"
 #include "linux/DialogWindow.h"
+#include "linux/LogLocation.h"
 #include "linux/MainFormWindow.h"
 #include "linux/TextEncoding.h"
 #include "linux/TrayIconPeer.h"
@@ -16,7 +17,11 @@
 namespace quendrix::linuxqt {
 
 LinuxPlatform::LinuxPlatform(std::vector<std::string> arguments)
-    : system_(std::move(arguments), files_),
+    : logs_([](const std::string&) {
+        const char* home = std::getenv("HOME");
+        return PrepareLogPath(home != nullptr ? home : "");
+      }),
+      system_(std::move(arguments), files_),
       events_(windows_.X11().Connection()),
       boxes_(applicationWindow_),
       icon_(":/Quendrix.ico") {

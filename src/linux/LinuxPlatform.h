@@ -15,6 +15,7 @@
 #include "linux/X11WindowEvents.h"
 #include "platform/Platform.h"
 #include "posix/PosixFileSystem.h"
+#include "posix/PosixLogFiles.h"
 
 namespace quendrix::linuxqt {
 
@@ -27,6 +28,7 @@ class LinuxPlatform : public Platform {
   Desktop& Windows() override { return windows_.Windows(); }
   WindowEvents& Events() override { return events_; }
   FileSystem& Files() override { return files_; }
+  LogFiles& Logs() override { return logs_; }
   TimerService& Timers() override { return timers_; }
   MessageBoxService& Boxes() override { return boxes_; }
 
@@ -39,6 +41,7 @@ class LinuxPlatform : public Platform {
 
  private:
   PosixFileSystem files_;
+  PosixLogFiles logs_;
   LinuxSystem system_;
   DesktopChoice windows_;
   ApplicationWindow applicationWindow_;

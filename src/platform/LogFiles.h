@@ -1,6 +1,6 @@
 #pragma once
-// Append-only text files, for the activity log. Rotation is the core's; a
-// backend only appends, measures and renames.
+// The activity log's files and where its lines go. Rotation is the core's; a
+// backend appends, measures and renames, and knows the platform's places.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +17,13 @@ class LogFiles {
   virtual bool AppendText(const std::string& path, std::string_view text) = 0;
   // Renames `from` to `to`, replacing a file at `to`. False when that fails.
   virtual bool RenameFile(const std::string& from, const std::string& to) = 0;
+  // Where the log of the configuration file at `iniPath` lies, its folder made
+  // when missing (a folder that cannot be made shows as a log that cannot be
+  // written).
+  virtual std::string ActivityLogPath(const std::string& iniPath) = 0;
+  // Shows a line as it is logged where the platform shows such lines: the
+  // standard error stream, when the process has one. The line ends in "\n".
+  virtual void Echo(std::string_view line) = 0;
 };
 
 }  // namespace quendrix

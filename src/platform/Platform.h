@@ -3,6 +3,7 @@
 // services the core calls, and the native windows behind its forms.
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include "platform/LogFiles.h"
 #include "platform/MessageBoxService.h"
 #include "platform/System.h"
 #include "platform/TimerService.h"
@@ -21,6 +22,7 @@ class Platform {
   virtual Desktop& Windows() = 0;
   virtual WindowEvents& Events() = 0;
   virtual FileSystem& Files() = 0;
+  virtual LogFiles& Logs() = 0;
   virtual TimerService& Timers() = 0;
   virtual MessageBoxService& Boxes() = 0;
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "watcher/ActivityLog.h"
+
 namespace quendrix {
 
 std::uint64_t PosixLogFiles::SizeOf(const std::string& path) {
@@ -36,5 +38,11 @@ bool PosixLogFiles::AppendText(const std::string& path, std::string_view text) {
 bool PosixLogFiles::RenameFile(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
+
+std::string PosixLogFiles::ActivityLogPath(const std::string& iniPath) {
+  return place_ ? place_(iniPath) : LogPathBeside(iniPath);
+}
+
+void PosixLogFiles::Echo(std::string_view line) { std::fwrite(line.data(), 1, line.size(), stderr); }
 
 }  // namespace quendrix

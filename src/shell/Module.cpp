@@ -7,7 +7,17 @@
 namespace quendrix {
 
 Module::Module(Platform& p)
-    : platform(p), application(p.Boxes()), watcher(p.Windows(), p.Sys().Version(), OpCodes, Titles) {}
+    : platform(p),
+      application(p.Boxes()),
+      watcher(p.Windows(), p.Sys().Version(), OpCodes, Titles),
+      activityLog(p.Logs()) {
+  watcher.SetObserver(&activityLog);
+  activityLog.Echo = [&logs = p.Logs()](std::string_view line) { logs.Echo(line); };
+  activityLog.OnTrouble = [this, &logs = p.Logs()](const std::string& message) {
+    LogTrouble = message;
+    logs.Echo("quendrix: " + message + "\n");
+  };
+}
 
 Module::~Module() = default;
 

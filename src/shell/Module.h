@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/System.h"
 #include "ui/Application.h"
+#include "watcher/ActivityLog.h"
 #include "watcher/Watcher.h"
 
 namespace quendrix {
@@ -28,6 +29,8 @@ struct Module {
   StringList Titles;
   StringList OpCodes;
   Watcher watcher;  // holds Handled
+  ActivityLog activityLog;  // what the watcher did to which window
+  std::string LogTrouble;   // why the activity log cannot be written, if it cannot
   std::int32_t StartDelay = 0;
   bool Instant = true;  // windows the platform reports are checked at once
   std::string IniPath;

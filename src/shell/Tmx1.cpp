@@ -67,6 +67,7 @@ void Tmx1::FormCreate() {
     LoadConfig(config, module_.IniPath);
   });
   WatchWindowEvents();
+  KeepActivityLog();
   Timer1.SetEnabled(true);
 }
 
@@ -75,6 +76,12 @@ bool Tmx1::EventChecksDue() const { return Aktiv1.Checked && Timer1.Enabled() &&
 void Tmx1::WatchWindowEvents() {
   module_.Instant = ReadInstant(module_.platform.Files(), module_.IniPath);
   module_.platform.Events().Watch(module_.Instant ? &eventChecks_ : nullptr);
+}
+
+void Tmx1::KeepActivityLog() {
+  ActivityLog& log = module_.activityLog;
+  log.SetEnabled(ActivityLogWanted(module_.platform.Files(), module_.IniPath));
+  if (log.Enabled() && log.Path().empty()) log.SetPath(module_.platform.Logs().ActivityLogPath(module_.IniPath));
 }
 
 // Every tick hides this form while the application window is visible; only
@@ -126,6 +133,7 @@ void Tmx1::ReloadConfig() {
     ConfigContext config = Config();
     LoadConfig(config, module_.IniPath);
     WatchWindowEvents();
+    KeepActivityLog();
   } catch (...) {
     loadError = std::current_exception();
   }

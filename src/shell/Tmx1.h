@@ -60,6 +60,8 @@ class Tmx1 : public Form {
   // Follows the platform's window events, or stops, as the loaded
   // configuration says.
   void WatchWindowEvents();
+  // Keeps the activity log, or stops it, as the loaded configuration says.
+  void KeepActivityLog();
   Module& module_;
   EventChecks eventChecks_;
 };

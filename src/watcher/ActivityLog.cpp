@@ -23,6 +23,11 @@ LocalTime LocalTimeNow() {
   return time;
 }
 
+std::string LogPathBeside(const std::string& iniPath) {
+  const std::size_t slash = iniPath.find_last_of("\\/");
+  return (slash == std::string::npos ? std::string() : iniPath.substr(0, slash + 1)) + "Quendrix.log";
+}
+
 std::string FormatLogLine(const LocalTime& time, Operation operation, const EntryMatch& match) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d.%03d", time.year, time.month, time.day, time.hour,

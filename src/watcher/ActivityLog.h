@@ -22,6 +22,10 @@ struct LocalTime {
 
 LocalTime LocalTimeNow();
 
+// "Quendrix.log" in the folder of the configuration file (either slash
+// separates folders).
+std::string LogPathBeside(const std::string& iniPath);
+
 // "2026-12-17 05:41:07.123 close window 0x00a00003 "Title" entry 1 "fragment" tick",
 // without a line break; the entry counted from 1, as the configuration file
 // numbers it.

@@ -25,6 +25,16 @@ bool Win32LogFiles::AppendText(const std::string& path, std::string_view text) {
   return ::CloseHandle(file) && written;
 }
 
+// A program of the window subsystem has a standard error handle only when it
+// was started with one (redirected, or under Wine from a terminal); it never
+// attaches a console for the log.
+void Win32LogFiles::Echo(std::string_view line) {
+  const HANDLE error = ::GetStdHandle(STD_ERROR_HANDLE);
+  if (error == nullptr || error == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  ::WriteFile(error, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
 bool Win32LogFiles::RenameFile(const std::string& from, const std::string& to) {
   return ::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/LogFiles.h"
+#include "watcher/ActivityLog.h"
 
 namespace quendrix::win32 {
 
@@ -8,6 +9,8 @@ class Win32LogFiles : public LogFiles {
   std::uint64_t SizeOf(const std::string& path) override;
   bool AppendText(const std::string& path, std::string_view text) override;
   bool RenameFile(const std::string& from, const std::string& to) override;
+  std::string ActivityLogPath(const std::string& iniPath) override { return LogPathBeside(iniPath); }
+  void Echo(std::string_view line) override;
 };
 
 }  // namespace quendrix::win32

@@ -5,6 +5,7 @@
 #include "win32/ApplicationWindow.h"
 #include "win32/Win32Desktop.h"
 #include "win32/Win32FileSystem.h"
+#include "win32/Win32LogFiles.h"
 #include "win32/Win32MessageBoxes.h"
 #include "win32/Win32System.h"
 #include "win32/Win32Timers.h"
@@ -21,6 +22,7 @@ class Win32Platform : public Platform {
   Desktop& Windows() override { return desktop_; }
   WindowEvents& Events() override { return events_; }
   FileSystem& Files() override { return files_; }
+  LogFiles& Logs() override { return logs_; }
   TimerService& Timers() override { return timers_; }
   MessageBoxService& Boxes() override { return boxes_; }
 
@@ -37,6 +39,7 @@ class Win32Platform : public Platform {
   Win32Desktop desktop_;
   Win32WindowEvents events_;
   Win32FileSystem files_;
+  Win32LogFiles logs_;
   Win32Timers timers_;
   Win32MessageBoxes boxes_;
   std::unique_ptr<ApplicationWindow> applicationWindow_;

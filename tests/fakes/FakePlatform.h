@@ -11,6 +11,7 @@
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDesktop.h"
 #include "fakes/FakeWindowEvents.h"
+#include "fakes/MemoryLogFiles.h"
 #include "platform/Platform.h"
 #include "posix/PosixFileSystem.h"
 #include "ui/Form.h"
@@ -101,6 +102,7 @@ class FakePlatform : public Platform {
   Desktop& Windows() override { return desktop; }
   WindowEvents& Events() override { return events; }
   FileSystem& Files() override { return files; }
+  LogFiles& Logs() override { return logs; }
   TimerService& Timers() override { return clock; }
   MessageBoxService& Boxes() override { return boxes; }
   WindowHandle CreateApplicationWindow(Application& application) override;
@@ -121,6 +123,7 @@ class FakePlatform : public Platform {
   FakeWindowEvents events;
   FakeSystem system;
   PosixFileSystem files;
+  MemoryLogFiles logs;
   FakeClock clock;
   RecordingBoxes boxes;
   std::vector<std::string> trayLog;

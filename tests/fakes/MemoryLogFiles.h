@@ -2,6 +2,7 @@
 // Log files held in memory, with switches that make appending or renaming fail.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/LogFiles.h"
 
@@ -10,8 +11,10 @@ namespace quendrix {
 class MemoryLogFiles : public LogFiles {
  public:
   std::map<std::string, std::string> files;
+  std::vector<std::string> echoed;
   bool appendFails = false;
   bool renameFails = false;
+  static constexpr const char* kLogPath = "/state/Quendrix.log";
 
   std::uint64_t SizeOf(const std::string& path) override {
     const auto file = files.find(path);
@@ -29,6 +32,8 @@ class MemoryLogFiles : public LogFiles {
     files.erase(from);
     return true;
   }
+  std::string ActivityLogPath(const std::string& /*iniPath*/) override { return kLogPath; }
+  void Echo(std::string_view line) override { echoed.emplace_back(line); }
 };
 
 }  // namespace quendrix

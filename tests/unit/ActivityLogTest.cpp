@@ -130,5 +130,12 @@ TEST(PosixLogFiles, AppendsMeasuresAndRenamesOverAnOlderFile) {
   EXPECT_FALSE(files.RenameFile(directory.Path("missing.log"), log));
 }
 
+TEST(LogPathBeside, TheConfigurationFilesFolderWhicheverSlashSeparatesIt) {
+  EXPECT_EQ(LogPathBeside("C:\\Tools\\Quendrix.INI"), "C:\\Tools\\Quendrix.log");
+  EXPECT_EQ(LogPathBeside("/home/u/.config/quendrix/Quendrix.INI"), "/home/u/.config/quendrix/Quendrix.log");
+  EXPECT_EQ(LogPathBeside("Z:/mixed\\dir/x.ini"), "Z:/mixed\\dir/Quendrix.log");
+  EXPECT_EQ(LogPathBeside("Quendrix.INI"), "Quendrix.log");
+}
+
 }  // namespace
 }  // namespace quendrix
