@@ -10,8 +10,8 @@
 
 namespace quendrix::win32 {
 
-Win32Platform::Win32Platform(HINSTANCE instance)
-    : context_(instance), events_(context_), timers_(context_), boxes_(context_) {}
+Win32Platform::Win32Platform(HINSTANCE instance, std::vector<std::string> arguments)
+    : context_(instance), system_(std::move(arguments)), events_(context_), timers_(context_), boxes_(context_) {}
 
 
 WindowHandle Win32Platform::CreateApplicationWindow(Application& application) {

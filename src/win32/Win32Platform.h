@@ -16,7 +16,8 @@ namespace quendrix::win32 {
 
 class Win32Platform : public Platform {
  public:
-  explicit Win32Platform(HINSTANCE instance);
+  // `arguments` are those the configuration file is taken from.
+  Win32Platform(HINSTANCE instance, std::vector<std::string> arguments);
 
   System& Sys() override { return system_; }
   Desktop& Windows() override { return desktop_; }

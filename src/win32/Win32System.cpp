@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "base/CommandLine.h"
 #include "win32/Win32.h"
 
 #include <shlobj.h>
@@ -47,8 +46,6 @@ std::string Win32System::ModuleFileName() {
     path.resize(path.size() * 2);
   }
 }
-
-std::vector<std::string> Win32System::Arguments() { return SplitCommandLine(::GetCommandLineA()); }
 
 std::string Win32System::PerUserConfigPath() {
   char appData[MAX_PATH] = {};

@@ -2,14 +2,20 @@
 
 #include <commctrl.h>
 
+#include "base/ProgramOptions.h"
 #include "shell/Program.h"
+#include "win32/Win32Commands.h"
 #include "win32/Win32Platform.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  using namespace quendrix;
+  const ParsedOptions parsed = ParseProgramOptions(win32::ProcessArguments(), OptionStyle::Windows);
+  if (const auto code = win32::RunCommandLineCommand(parsed)) return *code;
+
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_STANDARD_CLASSES;
   ::InitCommonControlsEx(&controls);
-  quendrix::win32::Win32Platform platform(instance);
-  return quendrix::RunProgram(platform);
+  win32::Win32Platform platform(instance, win32::ConfigFileArguments(parsed.options));
+  return RunProgram(platform);
 }

@@ -19,6 +19,7 @@ from quendrix import MAIN_FORM, TRAY_CALLBACK, TRAY_WINDOW, ini_text, read_ini
 from screenshots import colour_count, take_screenshot
 from test_dialog import (ConfigurationDialog, DialogScreenshots, EmptyList, SaveKeepsTheFile,  # noqa: F401
                          UnacceptedShowing)
+from test_command_line import ActivityLog, WindowListCommand  # noqa: F401
 from test_instant import InstantChecks  # noqa: F401
 from test_menu import ActiveCommand, InfoCommand, MenuScreenshots  # noqa: F401
 from test_unwritable import UnwritableConfiguration  # noqa: F401

@@ -54,8 +54,9 @@ class Desktop:
         wait_for(lambda: '"panel"' in self.run(["xwininfo", "-root", "-tree"]), 10)
 
     def start(self, command, env=None, **kwargs):
-        process = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   **kwargs)
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
+        kwargs.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(command, env=env or self.env, **kwargs)
         self.processes.append(process)
         return process
 
@@ -252,6 +253,8 @@ def instant(desktop, args, work):
                 check(after_open > 1.0 and after_retitle > 1.0, "with Instant=0 closed at the tick: " + what)
         quendrix.terminate()
         quendrix.wait(10)
+
+
 def unprivileged(work):
     """A user for what root could not show (root writes read-only files): the
     command prefix that runs as it, and a function that hands it a path."""
@@ -391,6 +394,52 @@ def own_windows(desktop, args, work):
           "an entry x|Quendrix 1.1 ends the program with exit code 0")
 
 
+def telling(desktop, args, work):
+    """--list names the windows and the entries that match them and touches none; the activity log has one line
+    per operation under $XDG_STATE_HOME and on stderr; Log=0 writes neither."""
+    logs = os.path.join(work, "tell-logs")
+    os.makedirs(logs)
+    config = os.path.join(work, "tell.ini")
+    write_config(config, ["x|advert", "mp|ADVERT W"], wait=200, start_wait=1)
+    advert, plain = TestWindow(desktop, args.window, logs, "an advert window"), TestWindow(desktop, args.window, logs, "plain")
+    env = session_env(desktop, work, "C.UTF-8")
+    env["XDG_STATE_HOME"] = os.path.join(work, "state")
+    listed = subprocess.run([args.quendrix, "--list", "--ini", config], env=env, capture_output=True, text=True,
+                            timeout=20)
+    check(listed.returncode == 0, "--list ends with exit code 0")
+    check(re.search(r'0x[0-9a-f]{8} "an advert window"\n    entry 1 "advert" \[x\]: close\n'
+                    r'    entry 2 "ADVERT W" \[mp\]: maximize\n', listed.stdout) is not None and
+          re.search(r'0x[0-9a-f]{8} "plain"\n(?!    entry)', listed.stdout) is not None,
+          "--list names both windows and the entries matching the advert:\n" + listed.stdout)
+    time.sleep(0.5)
+    check(not advert.events("close") and not plain.events("close") and "MAXIMIZED" not in advert.net_state(),
+          "--list touched no window")
+
+    for log_on in (True, False):
+        state = os.path.join(work, "state-%d" % log_on)
+        env["XDG_STATE_HOME"] = state
+        write_config(config, ["x|advert"], wait=200, start_wait=1, control="" if log_on else "Log=0\n")
+        target = TestWindow(desktop, args.window, logs, "another advert %d" % log_on)
+        with open(os.path.join(work, "stderr-%d" % log_on), "w+") as stderr:
+            quendrix = desktop.start([args.quendrix, config], env=env, stderr=stderr)
+            closed = wait_for(lambda: target.events("close"), 10)
+            time.sleep(0.5)
+            quendrix.terminate()
+            quendrix.wait(10)
+            stderr.seek(0)
+            echoed = stderr.read()
+        log_file = os.path.join(state, "quendrix", "Quendrix.log")
+        line = r'\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} close window 0x[0-9a-f]{8} "another advert 1" entry 1 ' \
+               r'"advert" (tick|event)\n'
+        if log_on:
+            written = open(log_file).read() if os.path.exists(log_file) else ""
+            check(closed and re.fullmatch(line, written) is not None, "one log line in Quendrix.log: " + repr(written))
+            check(re.search(line, echoed) is not None, "the same line on stderr: " + repr(echoed))
+        else:
+            check(closed and not os.path.exists(log_file) and "close window" not in echoed,
+                  "Log=0: the window is closed, and neither file nor stderr tells it")
+
+
 def figures(desktop, args, work):
     """Idle cost with the default configuration and 50 windows; reaction time to a matching window."""
     logs = os.path.join(work, "fig-logs")
@@ -435,12 +484,13 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--idle", type=int, default=60)
     parser.add_argument("--only", help="run one scenario: operations, german_dialog, instant, "
-                        "unwritable_configuration, own_windows or figures")
+                        "unwritable_configuration, own_windows, telling or figures")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     work = tempfile.mkdtemp(prefix="quendrix-e2e-")
     try:
-        chosen = [s for s in (operations, german_dialog, instant, unwritable_configuration, own_windows, figures)
+        chosen = [s for s in (operations, german_dialog, instant, unwritable_configuration, own_windows, telling,
+                                   figures)
                   if not args.only or s.__name__ == args.only]
         for scenario in chosen:
             desktop = Desktop(args.out)
