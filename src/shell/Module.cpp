@@ -14,8 +14,8 @@ Module::Module(Platform& p)
   watcher.SetObserver(&activityLog);
   activityLog.Echo = [&logs = p.Logs()](std::string_view line) { logs.Echo(line); };
   activityLog.OnTrouble = [this, &logs = p.Logs()](const std::string& message) {
-    LogTrouble = message;
     logs.Echo("quendrix: " + message + "\n");
+    if (mx1) UpdateToolTip(*this);
   };
 }
 

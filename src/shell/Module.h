@@ -30,7 +30,6 @@ struct Module {
   StringList OpCodes;
   Watcher watcher;  // holds Handled
   ActivityLog activityLog;  // what the watcher did to which window
-  std::string LogTrouble;   // why the activity log cannot be written, if it cannot
   std::int32_t StartDelay = 0;
   bool Instant = true;  // windows the platform reports are checked at once
   std::string IniPath;

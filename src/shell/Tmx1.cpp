@@ -19,7 +19,8 @@ bool IsGerman(std::uint16_t langId) { return (langId & 0x3FF) == 7; }
 
 std::vector<WatchProblem> CurrentWatchProblems(Module& module) {
   return FindWatchProblems(
-      {module.platform.Windows().Reach(), module.mx1->Timer1.Interval(), module.ConfigWritable});
+      {module.platform.Windows().Reach(), module.mx1->Timer1.Interval(), module.ConfigWritable,
+       !module.activityLog.Troubled()});
 }
 
 bool UserIsGerman(Module& module) { return IsGerman(module.platform.Sys().UserDefaultLangId()); }

@@ -43,6 +43,8 @@ class ActivityLog : public WatchObserver {
   // Off: no line is written anywhere.
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool Enabled() const { return enabled_; }
+  // Since the last line that could not be written, until one could again.
+  bool Troubled() const { return enabled_ && troubled_; }
 
   // Each line also goes here, with its line break, when set.
   std::function<void(std::string_view line)> Echo;

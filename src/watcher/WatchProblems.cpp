@@ -8,6 +8,7 @@ std::vector<WatchProblem> FindWatchProblems(const WatchFacts& facts) {
   if (facts.reach == DesktopReach::NoWindowAccess) problems.push_back(WatchProblem::NoWindowAccess);
   if (facts.checkRate == 0) problems.push_back(WatchProblem::CheckRateZero);
   if (!facts.configWritable) problems.push_back(WatchProblem::SettingsNotSaved);
+  if (!facts.logWritable) problems.push_back(WatchProblem::LogNotWritten);
   return problems;
 }
 
@@ -21,6 +22,8 @@ std::string WatchProblemText(WatchProblem problem, bool german) {
       return german ? "\xC3\xBC" "berwacht nicht: \xC3\x9C" "berpr\xC3\xBC" "fungsrate 0" : "not watching: check rate 0";
     case WatchProblem::SettingsNotSaved:
       return german ? "Einstellungen nicht speicherbar" : "settings cannot be saved";
+    case WatchProblem::LogNotWritten:
+      return german ? "Protokoll nicht schreibbar" : "activity log cannot be written";
   }
   return {};
 }

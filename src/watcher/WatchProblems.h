@@ -15,12 +15,14 @@ enum class WatchProblem {
   NoWindowAccess,    // not watching: the desktop hides other programs' windows
   CheckRateZero,     // not watching: the check timer never fires
   SettingsNotSaved,  // watching, but the configuration file cannot be written
+  LogNotWritten,     // watching, but the activity log cannot be written
 };
 
 struct WatchFacts {
   DesktopReach reach = DesktopReach::AllWindows;
   std::uint32_t checkRate = 1000;
   bool configWritable = true;
+  bool logWritable = true;
 };
 
 // Most serious first: the tooltip has room for the first one only.

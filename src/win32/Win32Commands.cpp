@@ -7,7 +7,6 @@
 #include "win32/Win32Desktop.h"
 #include "win32/Win32FileSystem.h"
 #include "win32/Win32System.h"
-#include "win32/Win32TextCase.h"
 
 namespace quendrix::win32 {
 namespace {
@@ -35,7 +34,7 @@ int ListWindowsOfDesktop(const ParsedOptions& parsed, Console& console) {
   Win32System system(ConfigFileArguments(parsed.options));
   Win32FileSystem files;
   Win32Desktop desktop;
-  return ListWindows(desktop, files, SystemTextCase(), ResolveIniPath(system), console);
+  return ListWindows(desktop, files, ResolveIniPath(system, files), console);
 }
 
 int Answer(const ParsedOptions& parsed, Console& console) {

@@ -83,11 +83,19 @@ TEST_F(ActivityLogRunTest, ALogThatCannotBeWrittenIsToldOnceAndTheWatchGoesOn) {
   platform.clock.Advance(1000);
 
   EXPECT_EQ(desktop.Calls({"PostCloseRequest"}).size(), 2u);
-  EXPECT_NE(program.module().LogTrouble.find(MemoryLogFiles::kLogPath), std::string::npos);
   int told = 0;
-  for (const std::string& echoed : platform.logs.echoed) told += echoed.rfind("quendrix: ", 0) == 0;
+  for (const std::string& echoed : platform.logs.echoed)
+    told += echoed.rfind("quendrix: ", 0) == 0 && echoed.find(MemoryLogFiles::kLogPath) != std::string::npos;
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(platform.boxes.shown.empty()) << "no box interrupts the watch";
+  EXPECT_EQ(program.module().mx1->TI1.ToolTip(), "Quendrix 1.1 [ACTIVE] - activity log cannot be written");
+
+  platform.logs.appendFails = false;
+  platform.clock.Advance(1000);
+  desktop.AddWindow(0x800, "A third advert");
+  platform.clock.Advance(1000);
+  UpdateToolTip(program.module());
+  EXPECT_EQ(program.module().mx1->TI1.ToolTip(), "Quendrix 1.1 [ACTIVE]") << "written again: all is well";
 }
 
 }  // namespace

@@ -340,17 +340,18 @@ TEST_F(ShellTest, TooltipAndInfoBoxSayWhyTheWatchCannotAct) {
 // Every reason fits the tooltip whole, with the longer German state.
 TEST(WatchProblems, EveryTextFitsTheTooltipBesideTheState) {
   for (const WatchProblem problem : {WatchProblem::NoWindowSystem, WatchProblem::NoWindowAccess,
-                                     WatchProblem::CheckRateZero, WatchProblem::SettingsNotSaved})
+                                     WatchProblem::CheckRateZero, WatchProblem::SettingsNotSaved,
+                                     WatchProblem::LogNotWritten})
     for (const bool german : {false, true})
       EXPECT_LE(std::string("Quendrix 1.1 [ACTIVE] - " + WatchProblemText(problem, german)).size(), 62u)
           << WatchProblemText(problem, german);
 }
 
 TEST(WatchProblems, MostSeriousFirst) {
-  EXPECT_EQ(FindWatchProblems({DesktopReach::NoWindowSystem, 0, false}),
+  EXPECT_EQ(FindWatchProblems({DesktopReach::NoWindowSystem, 0, false, false}),
             (std::vector<WatchProblem>{WatchProblem::NoWindowSystem, WatchProblem::CheckRateZero,
-                                       WatchProblem::SettingsNotSaved}));
-  EXPECT_TRUE(FindWatchProblems({DesktopReach::AllWindows, 1, true}).empty());
+                                       WatchProblem::SettingsNotSaved, WatchProblem::LogNotWritten}));
+  EXPECT_TRUE(FindWatchProblems({DesktopReach::AllWindows, 1, true, true}).empty());
 }
 
 TEST_F(ShellTest, ConfigurationWhileTheDialogIsOpenIsRefusedAndTheFirstDialogStays) {
