@@ -127,7 +127,7 @@ TEST_F(Win32FileSystemTest, CanCreateFileInAnswersForTheFolderAndLeavesNothingBe
 }
 
 TEST(Win32System, ThePerUserPlaceIsAQuendrixFolderInTheRoamingProfileMadeWhenMissing) {
-  const std::string path = Win32System().PerUserConfigPath();
+  const std::string path = Win32System({}).PerUserConfigPath();
   char appData[MAX_PATH] = {};
   ASSERT_GT(::GetEnvironmentVariableA("APPDATA", appData, MAX_PATH), 0u);
   EXPECT_EQ(path, std::string(appData) + "\\Quendrix\\Quendrix.INI");
