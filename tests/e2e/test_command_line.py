@@ -15,8 +15,9 @@ PLAIN = "a plain window"
 
 class WindowListCommand(QuendrixTestCase):
     def test_list_names_the_windows_and_the_entries_that_match_and_touches_none(self):
-        # The tray program runs too, with Active still off: the list runs beside it.
-        ini = ini_text([("x", "advert"), ("mp", "ADVERT W")], wait=1000, start_wait=600)
+        # The tray program runs too, its main form still on screen and Active
+        # off, its first tick a minute away: the list runs beside it.
+        ini = ini_text([("x", "advert"), ("mp", "ADVERT W")], wait=60000, start_wait=600)
         with self.quendrix(ini) as run:
             run.app.start()
             wait_until(lambda: run.driver.is_flag_set("visible", **MAIN_FORM), 30, "the main form shown")

@@ -418,7 +418,7 @@ def telling(desktop, args, work):
     for log_on in (True, False):
         state = os.path.join(work, "state-%d" % log_on)
         env["XDG_STATE_HOME"] = state
-        write_config(config, ["x|advert"], wait=200, start_wait=1, control="" if log_on else "Log=0\n")
+        write_config(config, ["x|another advert"], wait=200, start_wait=1, control="" if log_on else "Log=0\n")
         target = TestWindow(desktop, args.window, logs, "another advert %d" % log_on)
         with open(os.path.join(work, "stderr-%d" % log_on), "w+") as stderr:
             quendrix = desktop.start([args.quendrix, config], env=env, stderr=stderr)
@@ -430,7 +430,7 @@ def telling(desktop, args, work):
             echoed = stderr.read()
         log_file = os.path.join(state, "quendrix", "Quendrix.log")
         line = r'\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} close window 0x[0-9a-f]{8} "another advert 1" entry 1 ' \
-               r'"advert" (tick|event)\n'
+               r'"another advert" (tick|event)\n'
         if log_on:
             written = open(log_file).read() if os.path.exists(log_file) else ""
             check(closed and re.fullmatch(line, written) is not None, "one log line in Quendrix.log: " + repr(written))
