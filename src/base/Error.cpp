@@ -4,16 +4,16 @@ namespace quendrix {
 namespace messages {
 
 Error ListIndexError(int index) {
-  return Error("Der Index der Liste \xFC" "berschreitet das Maximum (" + std::to_string(index) + ")");
+  return Error("Der Index der Liste überschreitet das Maximum (" + std::to_string(index) + ")");
 }
 
 Error CannotWrite(const std::string& path) { return Error("nach " + path + " kann nicht geschrieben werden"); }
 
 Error VisibleFormModal() { return Error("Aus einem sichtbaren Fenster kann kein modales gemacht werden"); }
 
-Error NoTimersLeft() { return Error("Nicht gen\xFCgend Timer verf\xFC" "gbar"); }
+Error NoTimersLeft() { return Error("Nicht genügend Timer verfügbar"); }
 
-Error CannotInsertLine() { return Error("Zeile kann nicht eingef\xFCgt werden"); }
+Error CannotInsertLine() { return Error("Zeile kann nicht eingefügt werden"); }
 
 }  // namespace messages
 

@@ -2,7 +2,7 @@
 // The one exception type of the class library. Every failure the program can
 // meet (a list index out of range, an unwritable configuration file, no timer
 // left, a visible form shown modally) is raised as an Error carrying the
-// library's own message text, in the system's 8-bit code page.
+// library's own message text, in UTF-8 as every text of the core.
 #include <stdexcept>
 #include <string>
 
@@ -13,7 +13,7 @@ class Error : public std::runtime_error {
   explicit Error(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The library's messages. German, Windows-1252 encoded.
+// The library's messages, in German.
 namespace messages {
 Error ListIndexError(int index);                 // "Der Index der Liste überschreitet das Maximum (%d)"
 Error CannotWrite(const std::string& path);      // "nach %s kann nicht geschrieben werden"

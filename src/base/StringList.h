@@ -1,8 +1,8 @@
 #pragma once
-// An ordered list of 8-bit strings, unsorted, duplicates allowed. Every index
+// An ordered list of UTF-8 strings, unsorted, duplicates allowed. Every index
 // outside the list's range is rejected with the list-index error and leaves the
 // list unchanged. Each change bumps a stamp, so that a reader that derives data
-// from the list (the watcher's upper-cased fragments) can tell when to rebuild.
+// from the list (the watcher's case-folded fragments) can tell when to rebuild.
 #include <cstdint>
 #include <string>
 #include <vector>

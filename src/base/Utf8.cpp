@@ -56,6 +56,36 @@ std::size_t Utf8CutLength(std::string_view text, std::size_t maxBytes) {
   return cut;
 }
 
+namespace {
+
+// A four-byte sequence is the one beyond U+FFFF; a byte that starts no
+// sequence (length 0) stands for one U+FFFD.
+std::size_t UnitsOf(std::size_t sequenceLength) { return sequenceLength == 4 ? 2 : 1; }
+
+}  // namespace
+
+std::size_t Utf16Length(std::string_view text) {
+  std::size_t units = 0;
+  while (!text.empty()) {
+    const std::size_t length = Utf8SequenceLength(text);
+    units += UnitsOf(length);
+    text.remove_prefix(length == 0 ? 1 : length);
+  }
+  return units;
+}
+
+std::size_t Utf8PrefixOfUnits(std::string_view text, std::size_t maxUnits) {
+  std::size_t bytes = 0;
+  std::size_t units = 0;
+  while (bytes < text.size()) {
+    const std::size_t length = Utf8SequenceLength(text.substr(bytes));
+    units += UnitsOf(length);
+    if (units > maxUnits) break;
+    bytes += length == 0 ? 1 : length;
+  }
+  return bytes;
+}
+
 char32_t DecodeUtf8Sequence(std::string_view text, std::size_t length) {
   static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
   char32_t codePoint = static_cast<unsigned char>(text[0]) & kLeadBits[length];

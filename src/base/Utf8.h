@@ -18,6 +18,14 @@ bool IsValidUtf8(std::string_view text);
 // sequence.
 std::size_t Utf8CutLength(std::string_view text, std::size_t maxBytes);
 
+// UTF-16 units: the length of a text as the system's wide calls count it. A
+// character beyond U+FFFF takes two units, any other one, and so does a byte
+// that starts no well-formed sequence (it stands for U+FFFD).
+std::size_t Utf16Length(std::string_view text);
+// The bytes of the longest start of `text` that takes at most `maxUnits`
+// UTF-16 units without splitting a character.
+std::size_t Utf8PrefixOfUnits(std::string_view text, std::size_t maxUnits);
+
 // The code point of the well-formed sequence of `length` bytes at the start
 // of `text` (a length Utf8SequenceLength gave).
 char32_t DecodeUtf8Sequence(std::string_view text, std::size_t length);

@@ -69,13 +69,13 @@ void TQuendrixp::LocalizeCaptions() {
   CheckBox2.SetText("Ma&ximiere Fenster");
   CheckBox3.SetText("&Minimiere Fenster");
   CheckBox4.SetText("Hole Fenster nach &vorn");
-  CheckBox5.SetText("&Schlie\xDF" "e Fenster");
+  CheckBox5.SetText("&Schließe Fenster");
   Label1.SetText("Fenster&titel (oder Teil eines Fenstertitels):");
-  Label2.SetText("\xDC" "berpr\xFC" "fungs&rate (ms):");
-  Label3.SetText("Startver&z\xF6gerung: (sek.):");
-  CheckBox1.SetText("Operation &permanent ausf\xFChren");
-  Button1.SetText("Operation &hinzuf\xFCgen");
-  Button2.SetText("Operation &l\xF6schen");
+  Label2.SetText("Überprüfungs&rate (ms):");
+  Label3.SetText("Startver&zögerung: (sek.):");
+  CheckBox1.SetText("Operation &permanent ausführen");
+  Button1.SetText("Operation &hinzufügen");
+  Button2.SetText("Operation &löschen");
   Button3.SetText("&Fertig");
   Button4.SetText("&Abbruch");
 }

@@ -19,8 +19,9 @@ class TrayIcon {
   void Bind(std::unique_ptr<TrayPeer> peer) { peer_ = std::move(peer); }
 
   const std::string& ToolTip() const { return toolTip_; }
-  // A first line longer than 62 characters is cut to 59 and "..."; the lines
-  // after it, the program's notices, are kept whole.
+  // A first line longer than 62 characters (UTF-16 units, as the system counts)
+  // is cut to 59, never inside a character, and "..."; the lines after it, the
+  // program's notices, are kept whole.
   void SetToolTip(const std::string& tip);
   bool Active() const { return active_; }
   void SetActive(bool active);

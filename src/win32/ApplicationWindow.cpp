@@ -2,12 +2,13 @@
 
 #include "shell/Tmx1.h"
 #include "ui/Application.h"
+#include "win32/WideText.h"
 #include "win32/WindowClass.h"
 
 namespace quendrix::win32 {
 namespace {
 
-constexpr char kClassName[] = "QuendrixApplication";
+constexpr wchar_t kClassName[] = L"QuendrixApplication";
 
 }  // namespace
 
@@ -16,7 +17,7 @@ ApplicationWindow::ApplicationWindow(WindowContext& context, Application& applic
   RegisterProgramClass(context, kClassName, Procedure);
   // Placed at the centre of the screen, as a window centred on its owner
   // then lands there as well.
-  window_ = ::CreateWindowExA(0, kClassName, application.Title.c_str(),
+  window_ = ::CreateWindowExW(0, kClassName, ToWide(application.Title).c_str(),
                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                               ::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
                               nullptr, nullptr, context.Instance(), nullptr);
@@ -51,13 +52,13 @@ LRESULT CALLBACK ApplicationWindow::Procedure(HWND window, UINT message, WPARAM 
         return 0;
       case WM_SHOWWINDOW:
         // The title may have been set after the window was made.
-        if (wParam) ::SetWindowTextA(window, self->application_.Title.c_str());
+        if (wParam) ::SetWindowTextW(window, ToWide(self->application_.Title).c_str());
         break;
       default:
         break;
     }
   }
-  return ::DefWindowProcA(window, message, wParam, lParam);
+  return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace quendrix::win32

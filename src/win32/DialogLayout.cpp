@@ -1,10 +1,12 @@
 #include "win32/DialogLayout.h"
 
+#include <iterator>
 #include <string>
 
 #include "dialog/DialogDesign.h"
 #include "win32/ControlPeers.h"
 #include "win32/DialogTemplate.h"
+#include "win32/WideText.h"
 
 namespace quendrix::win32 {
 namespace {
@@ -16,15 +18,15 @@ LayoutRect FromRect(const RECT& rect) {
 // The window's frame around its client area: borders and caption bar.
 LayoutSize FrameOf(HWND dialog) {
   RECT frame{0, 0, 0, 0};
-  ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(::GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
+  ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(::GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 LayoutRect WorkAreaOf(HWND dialog) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  ::GetMonitorInfoA(::MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+  ::GetMonitorInfoW(::MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
   return FromRect(monitor.rcWork);
 }
 
@@ -37,26 +39,26 @@ void SizeWindow(HWND dialog, LayoutScale scale) {
 }  // namespace
 
 HFONT CreateDialogFont(LayoutScale scale) {
-  LOGFONTA font{};
+  LOGFONTW font{};
   font.lfHeight = -scale.FontPixels(kDialogForm.fontPoints);
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
-  const std::string family = kDialogForm.fontFamily;
-  family.copy(font.lfFaceName, sizeof font.lfFaceName - 1);
-  return ::CreateFontIndirectA(&font);
+  const std::wstring family = ToWide(kDialogForm.fontFamily);
+  family.copy(font.lfFaceName, std::size(font.lfFaceName) - 1);
+  return ::CreateFontIndirectW(&font);
 }
 
 void LayOutDialog(HWND dialog, HFONT font, LayoutScale scale) {
   SizeWindow(dialog, scale);
-  ::SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  ::SendMessageW(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   for (const ControlDesign& design : DialogControls()) {
     const HWND control = ::GetDlgItem(dialog, ControlId(design.control));
     const LayoutRect rect = scale(OnForm(design));
-    ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     ::SetWindowPos(control, nullptr, rect.left, rect.top, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE);
     if (design.autoSize) FitToCaption(control);
   }
-  ::SendDlgItemMessageA(dialog, ControlId(DialogControl::ListBox1), LB_SETITEMHEIGHT, 0,
+  ::SendDlgItemMessageW(dialog, ControlId(DialogControl::ListBox1), LB_SETITEMHEIGHT, 0,
                         scale(kDialogForm.listItemHeight));
   ::InvalidateRect(dialog, nullptr, TRUE);
 }

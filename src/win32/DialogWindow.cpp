@@ -7,6 +7,7 @@
 #include "win32/ControlPeers.h"
 #include "win32/DialogLayout.h"
 #include "win32/DialogTemplate.h"
+#include "win32/WideText.h"
 
 namespace quendrix::win32 {
 namespace {
@@ -23,8 +24,8 @@ DialogWindow::DialogWindow(WindowContext& context, TQuendrixp& dialog)
       dialog_(dialog),
       list_(::GetDlgItem(window_, ControlId(DialogControl::ListBox1))),
       scale_(LayoutScale::ForDpi(context.Dpi())) {
-  ::SetWindowLongPtrA(window_, DWLP_USER, reinterpret_cast<LONG_PTR>(this));
-  ::SetWindowTextA(window_, dialog_.Caption().c_str());
+  ::SetWindowLongPtrW(window_, DWLP_USER, reinterpret_cast<LONG_PTR>(this));
+  ::SetWindowTextW(window_, ToWide(dialog_.Caption()).c_str());
   LayOutDialog(window_, Font(), scale_);
   MoveToDesignedPlace(window_, scale_);
   BindControls();
@@ -32,7 +33,7 @@ DialogWindow::DialogWindow(WindowContext& context, TQuendrixp& dialog)
 
 HWND DialogWindow::Create(WindowContext& context) {
   const std::vector<WORD> design = BuildDialogTemplate();
-  return ::CreateDialogIndirectParamA(context.Instance(), reinterpret_cast<LPCDLGTEMPLATEA>(design.data()),
+  return ::CreateDialogIndirectParamW(context.Instance(), reinterpret_cast<LPCDLGTEMPLATEW>(design.data()),
                                       context.applicationWindow, Procedure, 0);
 }
 
@@ -69,7 +70,7 @@ void DialogWindow::OnShowing() {
 void DialogWindow::OnModalShown() {
   if (focusPlaced_) return;
   focusPlaced_ = true;
-  ::SendMessageA(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list_), TRUE);
+  ::SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list_), TRUE);
 }
 
 void DialogWindow::Command(int id, int notification) {
@@ -92,12 +93,12 @@ bool DialogWindow::PreTranslate(MSG& message) {
     context_.Run([this, &message, key, &controlMayAct] { controlMayAct = dialog_.RouteKey(key, message.hwnd == list_); });
     if (!controlMayAct) return true;  // the key handler failed: the key goes no further
   }
-  return ::IsDialogMessageA(window_, &message) != FALSE;
+  return ::IsDialogMessageW(window_, &message) != FALSE;
 }
 
 INT_PTR CALLBACK DialogWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) return FALSE;  // the focus is placed at the first showing
-  auto* self = reinterpret_cast<DialogWindow*>(::GetWindowLongPtrA(window, DWLP_USER));
+  auto* self = reinterpret_cast<DialogWindow*>(::GetWindowLongPtrW(window, DWLP_USER));
   if (!self) return FALSE;
   switch (message) {
     case WM_COMMAND:

@@ -1,12 +1,13 @@
 #include "win32/MainFormWindow.h"
 
 #include "shell/Tmx1.h"
+#include "win32/WideText.h"
 #include "win32/WindowClass.h"
 
 namespace quendrix::win32 {
 namespace {
 
-constexpr char kClassName[] = "QuendrixMainForm";
+constexpr wchar_t kClassName[] = L"QuendrixMainForm";
 constexpr int kWidth = 163;
 constexpr int kHeight = 27;
 
@@ -24,7 +25,7 @@ HWND MainFormWindow::Create(WindowContext& context, const Tmx1& form) {
   RegisterProgramClass(context, kClassName, Procedure);
   const int width = context.Scale(kWidth);
   const int height = context.Scale(kHeight);
-  return ::CreateWindowExA(0, kClassName, form.Caption().c_str(), WS_OVERLAPPEDWINDOW,
+  return ::CreateWindowExW(0, kClassName, ToWide(form.Caption()).c_str(), WS_OVERLAPPEDWINDOW,
                            (::GetSystemMetrics(SM_CXSCREEN) - width) / 2, (::GetSystemMetrics(SM_CYSCREEN) - height) / 2,
                            width, height, context.applicationWindow, nullptr, context.Instance(), nullptr);
 }
@@ -40,7 +41,7 @@ LRESULT CALLBACK MainFormWindow::Procedure(HWND window, UINT message, WPARAM wPa
     self->context_.Run([self] { self->form_.Close(); });
     return 0;
   }
-  return ::DefWindowProcA(window, message, wParam, lParam);
+  return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace quendrix::win32

@@ -22,7 +22,7 @@ BOOL CALLBACK DisabledWindows::DisableOne(HWND window, LPARAM self) {
 void RunModalLoop(const std::function<bool()>& done, const std::function<bool(MSG&)>& preTranslate) {
   MSG message;
   while (!done()) {
-    const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+    const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) {
       ::PostQuitMessage(static_cast<int>(message.wParam));
       return;
@@ -30,7 +30,7 @@ void RunModalLoop(const std::function<bool()>& done, const std::function<bool(MS
     if (got < 0) return;
     if (preTranslate(message)) continue;
     ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
+    ::DispatchMessageW(&message);
   }
 }
 

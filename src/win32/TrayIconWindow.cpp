@@ -2,14 +2,16 @@
 
 #include <shellapi.h>
 
-#include <cstring>
+#include <algorithm>
 
+#include "base/Utf8.h"
+#include "win32/WideText.h"
 #include "win32/WindowClass.h"
 
 namespace quendrix::win32 {
 namespace {
 
-constexpr char kClassName[] = "QuendrixTrayWindow";
+constexpr wchar_t kClassName[] = L"QuendrixTrayWindow";
 constexpr UINT kIconId = 1;
 
 HMENU BuildMenu(const PopupMenu& popup) {
@@ -17,9 +19,10 @@ HMENU BuildMenu(const PopupMenu& popup) {
   UINT command = 1;  // item i answers as command i + 1; 0 means nothing chosen
   for (const MenuItem* item : popup.Items) {
     if (item->IsSeparator())
-      ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+      ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     else
-      ::AppendMenuA(menu, MF_STRING | (item->Checked ? MF_CHECKED : MF_UNCHECKED), command, item->Caption.c_str());
+      ::AppendMenuW(menu, MF_STRING | (item->Checked ? MF_CHECKED : MF_UNCHECKED), command,
+                    ToWide(item->Caption).c_str());
     ++command;
   }
   return menu;
@@ -28,9 +31,9 @@ HMENU BuildMenu(const PopupMenu& popup) {
 }  // namespace
 
 TrayIconWindow::TrayIconWindow(WindowContext& context, TrayIcon& tray)
-    : context_(context), tray_(tray), taskbarCreated_(::RegisterWindowMessageA("TaskbarCreated")) {
+    : context_(context), tray_(tray), taskbarCreated_(::RegisterWindowMessageW(L"TaskbarCreated")) {
   RegisterProgramClass(context, kClassName, Procedure);
-  window_ = ::CreateWindowExA(0, kClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, context.Instance(), nullptr);
+  window_ = ::CreateWindowExW(0, kClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, context.Instance(), nullptr);
   SetOwner(window_, this);
 }
 
@@ -56,16 +59,19 @@ void TrayIconWindow::Remove() {
 }
 
 void TrayIconWindow::Notify(DWORD action) {
-  NOTIFYICONDATAA data{};
+  NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
   data.hWnd = window_;
   data.uID = kIconId;
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   data.uCallbackMessage = kTrayCallback;
   data.hIcon = context_.SmallIcon();
-  const std::size_t length = tip_.size() < sizeof data.szTip - 1 ? tip_.size() : sizeof data.szTip - 1;
-  std::memcpy(data.szTip, tip_.data(), length);
-  ::Shell_NotifyIconA(action, &data);
+  // The tip is cut to the field, never inside a character; the field is zeroed,
+  // so it stays terminated.
+  constexpr std::size_t kTipUnits = sizeof data.szTip / sizeof data.szTip[0] - 1;
+  const std::wstring tip = ToWide(std::string_view(tip_).substr(0, Utf8PrefixOfUnits(tip_, kTipUnits)));
+  std::copy(tip.begin(), tip.end(), data.szTip);
+  ::Shell_NotifyIconW(action, &data);
 }
 
 // The window must be in front while the menu is open, or the menu does not
@@ -80,7 +86,7 @@ void TrayIconWindow::ShowMenu() {
   const int command = static_cast<int>(::TrackPopupMenu(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD, cursor.x, cursor.y,
                                                          0, window_, nullptr));
   ::DestroyMenu(menu);
-  ::PostMessageA(window_, WM_NULL, 0, 0);
+  ::PostMessageW(window_, WM_NULL, 0, 0);
   if (command <= 0 || command > static_cast<int>(tray_.Popup->Items.size())) return;
   MenuItem* chosen = tray_.Popup->Items[static_cast<std::size_t>(command - 1)];
   if (chosen->OnClick) context_.Run([chosen] { chosen->OnClick(); });
@@ -101,7 +107,7 @@ LRESULT CALLBACK TrayIconWindow::Procedure(HWND window, UINT message, WPARAM wPa
     // A close request (the check tick may send one) must not take the icon's window away.
     if (message == WM_CLOSE) return 0;
   }
-  return ::DefWindowProcA(window, message, wParam, lParam);
+  return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace quendrix::win32

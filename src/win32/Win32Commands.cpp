@@ -7,6 +7,7 @@
 #include "win32/Win32Desktop.h"
 #include "win32/Win32FileSystem.h"
 #include "win32/Win32System.h"
+#include "win32/WideText.h"
 
 namespace quendrix::win32 {
 namespace {
@@ -17,7 +18,7 @@ class BoxedText : public Console {
  public:
   ~BoxedText() override {
     if (text_.empty()) return;
-    ::MessageBoxA(nullptr, text_.c_str(), "Quendrix", MB_OK | (failed_ ? MB_ICONERROR : MB_ICONINFORMATION));
+    ::MessageBoxW(nullptr, ToWide(text_).c_str(), L"Quendrix", MB_OK | (failed_ ? MB_ICONERROR : MB_ICONINFORMATION));
   }
   void Out(std::string_view text) override { text_ += text; }
   void Err(std::string_view text) override {
@@ -44,7 +45,7 @@ int Answer(const ParsedOptions& parsed, Console& console) {
 
 }  // namespace
 
-std::vector<std::string> ProcessArguments() { return SplitCommandLine(::GetCommandLineA()); }
+std::vector<std::string> ProcessArguments() { return SplitCommandLine(FromWide(::GetCommandLineW())); }
 
 std::optional<int> RunCommandLineCommand(const ParsedOptions& parsed) {
   if (parsed.error.empty() && parsed.options.command == ProgramCommand::Watch) return std::nullopt;

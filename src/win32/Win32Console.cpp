@@ -2,17 +2,12 @@
 
 #include <string>
 
+#include "win32/WideText.h"
+
 namespace quendrix::win32 {
 namespace {
 
 HANDLE Usable(HANDLE handle) { return handle == INVALID_HANDLE_VALUE ? nullptr : handle; }
-
-std::wstring Widened(std::string_view text) {
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
 
 }  // namespace
 
@@ -33,7 +28,7 @@ void Win32Console::Write(HANDLE handle, std::string_view text) {
   DWORD mode = 0;
   DWORD written = 0;
   if (::GetConsoleMode(handle, &mode)) {
-    const std::wstring wide = Widened(text);
+    const std::wstring wide = ToWide(text);
     ::WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
   } else {
     ::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);

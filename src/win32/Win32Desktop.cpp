@@ -21,7 +21,7 @@ bool Answers(HWND window) {
   if (::GetWindowThreadProcessId(window, nullptr) == ::GetCurrentThreadId()) return true;
   if (::IsHungAppWindow(window)) return false;
   DWORD_PTR result = 0;
-  return ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, kAnswerTimeoutMs, &result) != 0;
+  return ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, kAnswerTimeoutMs, &result) != 0;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void Win32Desktop::ShowWindow(WindowHandle window, ShowCommand command) {
     ::ShowWindowAsync(hwnd, show);
 }
 
-void Win32Desktop::PostCloseRequest(WindowHandle window) { ::PostMessageA(ToHwnd(window), WM_CLOSE, 0, 0); }
+void Win32Desktop::PostCloseRequest(WindowHandle window) { ::PostMessageW(ToHwnd(window), WM_CLOSE, 0, 0); }
 
 WindowHandle Win32Desktop::GetForegroundWindow() { return ToHandle(::GetForegroundWindow()); }
 
@@ -90,7 +90,7 @@ void Win32Desktop::SetForegroundWindow(WindowHandle window) { ::SetForegroundWin
 
 bool Win32Desktop::GetForegroundLockTimeout(std::uint32_t& milliseconds) {
   DWORD value = 0;
-  if (!::SystemParametersInfoA(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &value, 0)) return false;
+  if (!::SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &value, 0)) return false;
   milliseconds = value;
   return true;
 }
@@ -98,7 +98,7 @@ bool Win32Desktop::GetForegroundLockTimeout(std::uint32_t& milliseconds) {
 // The new value travels in the pointer argument itself; only the running
 // system is changed, not the user's profile.
 void Win32Desktop::SetForegroundLockTimeout(std::uint32_t milliseconds) {
-  ::SystemParametersInfoA(SPI_SETFOREGROUNDLOCKTIMEOUT, 0,
+  ::SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0,
                           reinterpret_cast<PVOID>(static_cast<std::uintptr_t>(milliseconds)), SPIF_SENDCHANGE);
 }
 

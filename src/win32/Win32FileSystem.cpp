@@ -3,6 +3,7 @@
 #include "base/TemporaryFileName.h"
 #include "win32/Win32.h"
 #include "win32/Win32CodePage.h"
+#include "win32/WideText.h"
 
 namespace quendrix::win32 {
 namespace {
@@ -39,33 +40,35 @@ bool WriteAll(HANDLE file, const std::string& contents) {
 }
 
 bool WriteTemporary(const std::string& temporary, const std::string& contents) {
-  FileHandle file(::CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                nullptr));
+  FileHandle file(::CreateFileW(ToWide(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return false;
   const bool written = WriteAll(file.Get(), contents) && ::FlushFileBuffers(file.Get());
   return file.Close() && written;
 }
 
-bool SameFileName(std::string_view a, std::string_view b) {
-  return ::CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()), b.data(),
+bool SameFileName(std::wstring_view a, std::wstring_view b) {
+  return ::CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()), b.data(),
                           static_cast<int>(b.size())) == CSTR_EQUAL;
 }
 
 // Only this file's own temporary names are touched; a file that cannot be
 // removed (another save has it open) stays, and the save goes on.
 void RemoveStaleTemporaries(const std::string& path) {
-  const std::size_t separator = path.find_last_of("\\/:");
-  const std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
-  const std::string fileName = path.substr(folder.size());
-  WIN32_FIND_DATAA found{};
-  const HANDLE search = ::FindFirstFileA((path + ".tmp*").c_str(), &found);
+  const std::wstring widePath = ToWide(path);
+  const std::size_t separator = widePath.find_last_of(L"\\/:");
+  const std::wstring folder = separator == std::wstring::npos ? std::wstring() : widePath.substr(0, separator + 1);
+  const std::wstring fileName = widePath.substr(folder.size());
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileW((widePath + L".tmp*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
-    const std::string_view name = found.cFileName;
+    const std::wstring_view name = found.cFileName;
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && name.size() > fileName.size() &&
-        SameFileName(name.substr(0, fileName.size()), fileName) && IsTemporarySuffix(name.substr(fileName.size())))
-      ::DeleteFileA((folder + found.cFileName).c_str());
-  } while (::FindNextFileA(search, &found));
+        SameFileName(name.substr(0, fileName.size()), fileName) &&
+        IsTemporarySuffix(FromWide(name.substr(fileName.size()))))
+      ::DeleteFileW((folder + found.cFileName).c_str());
+  } while (::FindNextFileW(search, &found));
   ::FindClose(search);
 }
 
@@ -83,8 +86,8 @@ Win32FileSystem::Win32FileSystem() : ansi_(SystemAnsiCodePage()) {}
 const CodePage* Win32FileSystem::AnsiCodePage() { return ansi_; }
 
 bool Win32FileSystem::FileExists(const std::string& path) {
-  WIN32_FIND_DATAA found{};
-  const HANDLE search = ::FindFirstFileA(path.c_str(), &found);
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileW(ToWide(path).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return false;
   ::FindClose(search);
   return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
@@ -92,7 +95,7 @@ bool Win32FileSystem::FileExists(const std::string& path) {
 
 ReadResult Win32FileSystem::ReadFile(const std::string& path, std::string& contents) {
   contents.clear();
-  FileHandle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  FileHandle file(::CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) {
     const DWORD error = ::GetLastError();
@@ -125,9 +128,9 @@ bool Win32FileSystem::ReplaceFile(const std::string& path, const std::string& co
   RemoveStaleTemporaries(path);
   const std::string temporary = TemporaryFileName(path, ::GetCurrentProcessId());
   if (WriteTemporary(temporary, contents) &&
-      ::MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      ::MoveFileExW(ToWide(temporary).c_str(), ToWide(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return true;
-  ::DeleteFileA(temporary.c_str());
+  ::DeleteFileW(ToWide(temporary).c_str());
   return false;
 }
 

@@ -1,19 +1,21 @@
 #include "win32/Win32LogFiles.h"
 
 #include "win32/Win32.h"
+#include "win32/WideText.h"
 
 namespace quendrix::win32 {
 
 std::uint64_t Win32LogFiles::SizeOf(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  if (!::GetFileAttributesExW(ToWide(path).c_str(), GetFileExInfoStandard, &data)) return 0;
   return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 // FILE_APPEND_DATA alone puts every write at the end of the file; others may
 // read and rotate it meanwhile.
 bool Win32LogFiles::AppendText(const std::string& path, std::string_view text) {
-  const HANDLE file = ::CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  const HANDLE file = ::CreateFileW(ToWide(path).c_str(), FILE_APPEND_DATA,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   bool written = true;
@@ -36,7 +38,7 @@ void Win32LogFiles::Echo(std::string_view line) {
 }
 
 bool Win32LogFiles::RenameFile(const std::string& from, const std::string& to) {
-  return ::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+  return ::MoveFileExW(ToWide(from).c_str(), ToWide(to).c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
 }
 
 }  // namespace quendrix::win32

@@ -1,6 +1,7 @@
 #include "win32/Win32MessageBoxes.h"
 
 #include "win32/ModalLoop.h"
+#include "win32/WideText.h"
 
 namespace quendrix::win32 {
 
@@ -9,7 +10,7 @@ void Win32MessageBoxes::ShowMessage(const std::string& text, const std::string& 
   context_.FormShown();
   {
     const DisabledWindows others(nullptr);
-    ::MessageBoxA(context_.applicationWindow, text.c_str(), caption.c_str(), MB_OK | icon);
+    ::MessageBoxW(context_.applicationWindow, ToWide(text).c_str(), ToWide(caption).c_str(), MB_OK | icon);
   }
   context_.FormHidden();
 }

@@ -33,9 +33,9 @@ void Win32Platform::BindDialog(TQuendrixp& dialog) { dialog.Bind(std::make_uniqu
 
 void Win32Platform::RunMessageLoop(Application& application) {
   MSG message;
-  while (!application.Terminated() && ::GetMessageA(&message, nullptr, 0, 0) > 0) {
+  while (!application.Terminated() && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
     ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
+    ::DispatchMessageW(&message);
   }
 }
 

@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "win32/Win32.h"
+#include "win32/WideText.h"
 
 #include <shlobj.h>
 
 namespace quendrix::win32 {
 
 InstanceMutexResult Win32System::CreateInstanceMutex(const std::string& name) {
-  const HANDLE mutex = ::CreateMutexA(nullptr, TRUE, name.c_str());
+  const HANDLE mutex = ::CreateMutexW(nullptr, TRUE, ToWide(name).c_str());
   InstanceMutexResult result;
   result.alreadyExists = ::GetLastError() == ERROR_ALREADY_EXISTS;
   result.handle = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(mutex));
@@ -23,25 +24,25 @@ void Win32System::CloseInstanceMutex(std::uint64_t handle) {
 std::uint16_t Win32System::UserDefaultLangId() { return ::GetUserDefaultLangID(); }
 
 OsVersion Win32System::Version() {
-  OSVERSIONINFOA info{};
+  OSVERSIONINFOW info{};
   info.dwOSVersionInfoSize = sizeof info;
 #ifdef _MSC_VER
 #pragma warning(suppress : 4996)  // the values wanted are exactly what this deprecated call reports
 #endif
-  const BOOL ok = ::GetVersionExA(&info);
+  const BOOL ok = ::GetVersionExW(&info);
   if (!ok) return {};
   return {info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion};
 }
 
 // The buffer grows until the path fits: a truncated path would name another file.
 std::string Win32System::ModuleFileName() {
-  std::string path(MAX_PATH, '\0');
+  std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return {};
     if (length < path.size()) {
       path.resize(length);
-      return path;
+      return FromWide(path);
     }
     path.resize(path.size() * 2);
   }
@@ -58,13 +59,14 @@ std::string Win32System::PerUserConfigPath() {
 }
 
 std::string Win32System::FullPath(const std::string& path) {
-  std::string full(MAX_PATH, '\0');
+  const std::wstring wide = ToWide(path);
+  std::wstring full(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = ::GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     if (length == 0) return path;
     if (length < full.size()) {
       full.resize(length);
-      return full;
+      return FromWide(full);
     }
     full.resize(length);  // the size needed, terminating zero included
   }

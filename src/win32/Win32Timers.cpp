@@ -6,7 +6,7 @@
 namespace quendrix::win32 {
 namespace {
 
-constexpr char kClassName[] = "QuendrixTimerWindow";
+constexpr wchar_t kClassName[] = L"QuendrixTimerWindow";
 
 }  // namespace
 
@@ -17,7 +17,7 @@ Win32Timers::~Win32Timers() {
 HWND Win32Timers::Window() {
   if (!window_) {
     RegisterProgramClass(context_, kClassName, Procedure);
-    window_ = ::CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, context_.Instance(), nullptr);
+    window_ = ::CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, context_.Instance(), nullptr);
     SetOwner(window_, this);
   }
   return window_;
@@ -58,7 +58,7 @@ LRESULT CALLBACK Win32Timers::Procedure(HWND window, UINT message, WPARAM wParam
     self->Fire(wParam);
     return 0;
   }
-  return ::DefWindowProcA(window, message, wParam, lParam);
+  return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace quendrix::win32

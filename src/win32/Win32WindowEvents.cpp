@@ -6,7 +6,7 @@
 namespace quendrix::win32 {
 namespace {
 
-constexpr char kClassName[] = "QuendrixEventWindow";
+constexpr wchar_t kClassName[] = L"QuendrixEventWindow";
 constexpr UINT kFlush = WM_APP + 1;
 constexpr DWORD kHookFlags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
 
@@ -28,7 +28,7 @@ void Win32WindowEvents::Watch(WindowEventSink* sink) {
   if (!sink) return;
   if (!window_) {
     RegisterProgramClass(context_, kClassName, Procedure);
-    window_ = ::CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, context_.Instance(), nullptr);
+    window_ = ::CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, context_.Instance(), nullptr);
     SetOwner(window_, this);
   }
   watching = this;
@@ -46,7 +46,7 @@ void Win32WindowEvents::Unhook() {
 }
 
 void Win32WindowEvents::ScheduleFlush() {
-  if (window_) ::PostMessageA(window_, kFlush, 0, 0);
+  if (window_) ::PostMessageW(window_, kFlush, 0, 0);
 }
 
 // Only whole top-level windows count: not their parts, not child windows.
@@ -69,7 +69,7 @@ LRESULT CALLBACK Win32WindowEvents::Procedure(HWND window, UINT message, WPARAM 
     if (self->sink_) self->context_.Run([self] { self->sink_->FlushWindowEvents(); });
     return 0;
   }
-  return ::DefWindowProcA(window, message, wParam, lParam);
+  return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace quendrix::win32

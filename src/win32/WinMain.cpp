@@ -7,7 +7,9 @@
 #include "win32/Win32Commands.h"
 #include "win32/Win32Platform.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+// The wide entry point: the command line is read as UTF-16 (GetCommandLineW)
+// and handed to the core as UTF-8, never through the ANSI code page.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   using namespace quendrix;
   const ParsedOptions parsed = ParseProgramOptions(win32::ProcessArguments(), OptionStyle::Windows);
   if (const auto code = win32::RunCommandLineCommand(parsed)) return *code;

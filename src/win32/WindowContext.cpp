@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 #include "win32/ResourceIds.h"
+#include "win32/WideText.h"
 
 namespace quendrix::win32 {
 namespace {
@@ -14,7 +15,7 @@ int ScreenDpi() {
 }
 
 HICON LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
-  return static_cast<HICON>(::LoadImageA(instance, MAKEINTRESOURCEA(IDI_QUENDRIX), IMAGE_ICON,
+  return static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_QUENDRIX), IMAGE_ICON,
                                          ::GetSystemMetrics(widthMetric), ::GetSystemMetrics(heightMetric),
                                          LR_DEFAULTCOLOR));
 }
@@ -43,7 +44,7 @@ void WindowContext::Report(const std::exception& error) {
   if (application)
     application->ShowException(error);
   else
-    ::MessageBoxA(nullptr, error.what(), nullptr, MB_OK | MB_ICONSTOP);
+    ::MessageBoxW(nullptr, ToWide(error.what()).c_str(), nullptr, MB_OK | MB_ICONSTOP);
 }
 
 }  // namespace quendrix::win32

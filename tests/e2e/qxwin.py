@@ -135,7 +135,7 @@ class TestWindows:
     def events(self, title=None, name=None):
         if not self.log_path.exists():
             return []
-        lines = self.log_path.read_text(encoding="cp1252").splitlines()
+        lines = self.log_path.read_text(encoding="utf-8").splitlines()
         events = [Event(line) for line in lines]
         return [event for event in events
                 if (title is None or event.title == title) and (name is None or event.name == name)]

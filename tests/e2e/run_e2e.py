@@ -23,6 +23,7 @@ from test_command_line import ActivityLog, WindowListCommand  # noqa: F401
 from test_instant import InstantChecks  # noqa: F401
 from test_menu import ActiveCommand, InfoCommand, MenuScreenshots  # noqa: F401
 from test_unwritable import UnwritableConfiguration  # noqa: F401
+from test_unicode import UnicodeText  # noqa: F401
 from winedesktop import assert_holds, wait_until
 
 HERE = Path(__file__).resolve().parent

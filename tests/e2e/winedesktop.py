@@ -38,7 +38,7 @@ def assert_holds(condition, duration, what, interval=0.1):
 
 def read_all(file):
     file.seek(0)
-    return file.read().decode("cp1252")
+    return file.read().decode("utf-8")
 
 
 class XDisplay:

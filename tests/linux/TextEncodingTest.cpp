@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Utf8.h"
 
 namespace quendrix::linuxqt {
 namespace {
@@ -14,18 +13,16 @@ struct ToQtRow {
 
 const ToQtRow kToQt[] = {
     {"Quendrix 1.1", u"Quendrix 1.1"},
-    {"&Schlie\xDF" "e Fenster", u"&Schließe Fenster"},       // a core caption, Windows-1252
-    {"\xDC" "berpr\xFC" "fungs&rate (ms):", u"Überprüfungs&rate (ms):"},
-    {"&Schlie\xC3\x9F" "e Fenster", u"&Schließe Fenster"},   // a user's text, UTF-8
-    {"\x80 \x8A \x9F", u"€ Š Ÿ"},                             // the 0x80-0x9F block
-    {"\x81", u"\u0081"},                                      // undefined in Windows-1252
-    // One byte that is not UTF-8 makes the whole text Windows-1252.
-    {"\xC3\xA4 \xE4", u"Ã¤ ä"},
+    {"&Schließe Fenster", u"&Schließe Fenster"},  // a core caption
+    {"реклама 新闻 \xF0\x9F\x98\x80", u"реклама 新闻 😀"},
+    // A byte that is not UTF-8 shows as U+FFFD; the rest of the text stays.
+    {"\xC3\xA4 \xE4", u"ä \uFFFD"},
+    {"a\x80z", u"a\uFFFDz"},
 };
 
 class ToQtRows : public testing::TestWithParam<ToQtRow> {};
 
-TEST_P(ToQtRows, DecodesUtf8AsUtf8AndAnythingElseAsWindows1252) {
+TEST_P(ToQtRows, DecodesUtf8AndShowsAnyOtherByteAsTheReplacementCharacter) {
   EXPECT_EQ(ToQt(GetParam().bytes), QString::fromUtf16(GetParam().expected));
 }
 

@@ -178,7 +178,7 @@ TEST_F(ConfigTest, TimerFailureStopsTheLoadBeforeTheEntriesChange) {
     Load();
     ADD_FAILURE() << "no error";
   } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "Nicht gen\xFCgend Timer verf\xFC" "gbar");
+    EXPECT_STREQ(e.what(), "Nicht genügend Timer verfügbar");
   }
   EXPECT_EQ(LoadedEntries(), (Entries{{"xp", "kept"}}));
   EXPECT_EQ(Timer1.Interval(), 50u);

@@ -26,7 +26,7 @@ constexpr std::uint16_t kEnglishUs = 0x0409;
 constexpr int kEscape = 27;
 
 std::string ListIndexText(int index) {
-  return "Der Index der Liste \xFC" "berschreitet das Maximum (" + std::to_string(index) + ")";
+  return "Der Index der Liste überschreitet das Maximum (" + std::to_string(index) + ")";
 }
 
 struct Entry {
@@ -116,13 +116,13 @@ TEST_F(DialogTest, CaptionsAreGermanExactlyWhenThePrimaryLanguageIsGerman) {
                                           "Ma&ximiere Fenster",
                                           "&Minimiere Fenster",
                                           "Hole Fenster nach &vorn",
-                                          "&Schlie\xDF" "e Fenster",
+                                          "&Schließe Fenster",
                                           "Fenster&titel (oder Teil eines Fenstertitels):",
-                                          "\xDC" "berpr\xFC" "fungs&rate (ms):",
-                                          "Startver&z\xF6gerung: (sek.):",
-                                          "Operation &permanent ausf\xFChren",
-                                          "Operation &hinzuf\xFCgen",
-                                          "Operation &l\xF6schen",
+                                          "Überprüfungs&rate (ms):",
+                                          "Startver&zögerung: (sek.):",
+                                          "Operation &permanent ausführen",
+                                          "Operation &hinzufügen",
+                                          "Operation &löschen",
                                           "&Fertig",
                                           "&Abbruch"}
                                    : Rows{"Operations",
@@ -507,7 +507,7 @@ TEST_F(DialogTest, AddIntoAFullListChangesNeitherTheListNorTheEntries) {
   boxes.shown.clear();
   d.Edit1.SetText("B");
   d.Button1.OnClick();
-  EXPECT_EQ(ErrorTexts(), Rows{"Zeile kann nicht eingef\xFCgt werden."});
+  EXPECT_EQ(ErrorTexts(), Rows{"Zeile kann nicht eingefügt werden."});
   EXPECT_EQ(d.ListBox1.Rows(), Rows{"A"});
   EXPECT_EQ(titles.Items(), Rows{"A"});
   EXPECT_EQ(opCodes.Items(), Rows{"m"});

@@ -16,11 +16,11 @@ TEST(StringList, RejectsIndexOutsideRangeAndStaysUnchanged) {
     const char* message;
   };
   const Case cases[] = {
-      {"get -1", [&] { list.Get(-1); }, "Der Index der Liste \xFC" "berschreitet das Maximum (-1)"},
-      {"get count", [&] { list.Get(2); }, "Der Index der Liste \xFC" "berschreitet das Maximum (2)"},
-      {"delete -1", [&] { list.Delete(-1); }, "Der Index der Liste \xFC" "berschreitet das Maximum (-1)"},
-      {"insert past end", [&] { list.Insert(3, "x"); }, "Der Index der Liste \xFC" "berschreitet das Maximum (3)"},
-      {"insert -1", [&] { list.Insert(-1, "x"); }, "Der Index der Liste \xFC" "berschreitet das Maximum (-1)"},
+      {"get -1", [&] { list.Get(-1); }, "Der Index der Liste überschreitet das Maximum (-1)"},
+      {"get count", [&] { list.Get(2); }, "Der Index der Liste überschreitet das Maximum (2)"},
+      {"delete -1", [&] { list.Delete(-1); }, "Der Index der Liste überschreitet das Maximum (-1)"},
+      {"insert past end", [&] { list.Insert(3, "x"); }, "Der Index der Liste überschreitet das Maximum (3)"},
+      {"insert -1", [&] { list.Insert(-1, "x"); }, "Der Index der Liste überschreitet das Maximum (-1)"},
   };
   for (const Case& c : cases) {
     try {
@@ -55,7 +55,7 @@ TEST(ErrorBox, AppendsFullStopOnlyAfterCharactersSortingAfterIt) {
             "nach C:\\Q.INI kann nicht geschrieben werden.");
   EXPECT_EQ(ErrorBoxText("Maximum (-1)"), "Maximum (-1)");  // ')' sorts before '.'
   EXPECT_EQ(ErrorBoxText("done."), "done.");
-  EXPECT_EQ(ErrorBoxText("ends in \xFC"), "ends in \xFC.");
+  EXPECT_EQ(ErrorBoxText("ends in ü"), "ends in ü.");
   EXPECT_EQ(ErrorBoxText(""), "");
 }
 

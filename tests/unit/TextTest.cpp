@@ -4,6 +4,7 @@
 
 #include "base/UnicodeCase.h"
 #include "base/Utf8.h"
+#include "ui/TrayIcon.h"
 
 namespace quendrix {
 namespace {
@@ -100,9 +101,12 @@ struct CutRow {
 class CutRows : public testing::TestWithParam<CutRow> {};
 
 TEST_P(CutRows, FoldsAsManyUtf16UnitsAsAllowedAndNeverCutsACharacter) {
-  std::string out(kMaxFoldGrowth * GetParam().text.size(), '#');
-  out.resize(FoldCase(GetParam().text, out.data(), GetParam().maxUnits).written);
+  const std::string& text = GetParam().text;
+  std::string out(kMaxFoldGrowth * text.size(), '#');
+  out.resize(FoldCase(text, out.data(), GetParam().maxUnits).written);
   EXPECT_EQ(out, GetParam().folded);
+  // The cut made apart from folding (the tooltip's) ends at the same character.
+  EXPECT_EQ(FoldCase(text.substr(0, Utf8PrefixOfUnits(text, GetParam().maxUnits))), GetParam().folded);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,6 +119,41 @@ INSTANTIATE_TEST_SUITE_P(
                     CutRow{"ßßß", 2, "ssss"},                // units of the title, not of its folding
                     CutRow{"新闻新闻", 3, "新闻新"}, CutRow{"\xFF\xFF\xFF", 2, "\xFF\xFF"},  // a stray byte is one unit
                     CutRow{"ab", 0, ""}));
+
+TEST(Utf16, LengthCountsTheUnitsTheWideFormTakes) {
+  for (const std::string text : {"", "advert", "Ä€", "😀x😀", "新闻", "a\xC3" "b\xFF\x80", "\xF0\x9F\x98"})
+    EXPECT_EQ(Utf16Length(text), Utf8ToUtf16(text).size()) << text;
+}
+
+// ---- the tooltip -------------------------------------------------------------
+
+struct TipRow {
+  std::string tip;
+  std::string shown;
+};
+
+class TipRows : public testing::TestWithParam<TipRow> {};
+
+TEST_P(TipRows, LongTipsAreCutTo59CharactersAndDotsNeverInsideACharacter) {
+  TrayIcon tray;
+  tray.SetToolTip(GetParam().tip);
+  EXPECT_EQ(tray.ToolTip(), GetParam().shown);
+}
+
+std::string Repeat(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TipRows,
+    testing::Values(TipRow{std::string(62, 'a'), std::string(62, 'a')},
+                    TipRow{std::string(63, 'a'), std::string(59, 'a') + "..."},
+                    TipRow{Repeat("ж", 62), Repeat("ж", 62)},  // 124 bytes, 62 characters: whole
+                    TipRow{Repeat("ж", 63), Repeat("ж", 59) + "..."},
+                    TipRow{std::string(58, 'a') + Repeat("😀", 3), std::string(58, 'a') + "..."},  // 😀 is units 59 and 60
+                    TipRow{std::string(57, 'a') + Repeat("😀", 3), std::string(57, 'a') + "😀..."}));
 
 TEST(FoldCase, AFoldedTextFoldsToItselfAndStaysWithinItsRoom) {
   const std::string text = "ΐΰ İ ß ẞ ﬃ ǰ \xC3\xFF Σς";  // the letters that grow the most, stray bytes

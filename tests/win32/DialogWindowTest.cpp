@@ -143,6 +143,21 @@ TEST_F(DialogWindowTest, ArrowKeyInTheListShowsTheNextEntry) {
   EXPECT_FALSE(dialog->CheckBox2.Checked());
 }
 
+// What the user types into the title edit reaches the entry as UTF-8, and the
+// new row shows it as typed: the controls are wide, nothing passes through the
+// ANSI code page.
+TEST_F(DialogWindowTest, TextInAnyScriptPassesTheControlsWhole) {
+  const std::wstring typed = L"\x0440\x0435\x043A\x043B\x0430\x043C\x0430 \x65B0\x95FB \xD83D\xDE00";
+  ASSERT_TRUE(::SetWindowTextW(Control(IDC_EDIT1), typed.c_str()));
+  EXPECT_EQ(dialog->Edit1.Text(), "реклама 新闻 😀");
+  dialog->Button1Click();  // row 0 is selected: the new entry comes first
+  EXPECT_EQ(Titles[0], "реклама 新闻 😀");
+  wchar_t row[64] = {};
+  ASSERT_EQ(::SendMessageW(Control(IDC_LISTBOX1), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(row)),
+            static_cast<LRESULT>(typed.size()));
+  EXPECT_EQ(std::wstring(row), typed);
+}
+
 // Run at 96 dpi on 1024 x 768 with the others, and again at 144 dpi on
 // 1280 x 800 (QUENDRIX_TEST_DPI names the DPI the run must have), where the
 // designed place puts the lower half of the dialog off the screen. Both

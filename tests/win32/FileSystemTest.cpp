@@ -136,6 +136,29 @@ TEST(Win32System, ThePerUserPlaceIsAQuendrixFolderInTheRoamingProfileMadeWhenMis
   EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
 }
 
+// Paths are UTF-8 in the core; a folder and a file named outside the ANSI code
+// page are found, written, read, and their stale temporaries cleared. The
+// system sees them under their own wide names.
+TEST_F(Win32FileSystemTest, NamesInAnyScriptReachTheFile) {
+  const std::wstring wideDir(dir_.begin(), dir_.end());  // ASCII: the temporary folder
+  const std::wstring wideFolder = wideDir + L"\\\x041D\x0430\x0441\x0442\x0440\x043E\x0439\x043A\x0438 \x914D\x7F6E";
+  const std::wstring wideFile = wideFolder + L"\\\x041C\x043E\x0439\xD83D\xDE00.INI";
+  ASSERT_TRUE(::CreateDirectoryW(wideFolder.c_str(), nullptr));
+  const std::string path = Path("Настройки 配置\\Мой😀.INI");
+  const std::string stale = path + ".tmp77";
+  EXPECT_FALSE(files_.FileExists(path));
+  ASSERT_TRUE(files_.ReplaceFile(stale, "half"));
+  ASSERT_TRUE(files_.ReplaceFile(path, "[Common]\r\n1=x|新闻\r\n"));
+  EXPECT_TRUE(files_.FileExists(path));
+  EXPECT_FALSE(files_.FileExists(stale));
+  std::string contents;
+  EXPECT_EQ(files_.ReadFile(path, contents), ReadResult::Ok);
+  EXPECT_EQ(contents, "[Common]\r\n1=x|新闻\r\n");
+  EXPECT_NE(::GetFileAttributesW(wideFile.c_str()), INVALID_FILE_ATTRIBUTES);
+  ::DeleteFileW(wideFile.c_str());
+  ::RemoveDirectoryW(wideFolder.c_str());
+}
+
 TEST(Win32CodePage, SystemCodePageUnderTheTestsIsWindows1252) {
   ASSERT_EQ(::GetACP(), 1252u);
   EXPECT_EQ(SystemAnsiCodePage(), &Windows1252CodePage());

@@ -1,5 +1,6 @@
 #include "DriverCommands.h"
 
+#include "Text.h"
 #include "WindowFinder.h"
 
 #include <cstdio>
@@ -33,7 +34,7 @@ int withFirstWindow(const WindowFilter& filter, const std::function<int(HWND)>& 
 int sendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs)
 {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, timeoutMs, &result)) {
+    if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, timeoutMs, &result)) {
         std::fprintf(stderr, "qxwin: message 0x%x not answered (error %lu)\n", message, GetLastError());
         return kNotFound;
     }
@@ -108,7 +109,7 @@ int post(const WindowFilter& filter, Arguments& args)
     const Message message = messageFrom(args);
     args.expectNothingLeft();
     return withFirstWindow(filter, [&message](HWND window) {
-        return PostMessageA(window, message.id, message.wParam, message.lParam) ? kFound : kNotFound;
+        return PostMessageW(window, message.id, message.wParam, message.lParam) ? kFound : kNotFound;
     });
 }
 
@@ -124,7 +125,7 @@ int send(const WindowFilter& filter, Arguments& args)
 
 int setText(const WindowFilter& filter, Arguments& args)
 {
-    const std::string text = args.takePositional("text");
+    const std::wstring text = wide(args.takePositional("text"));
     args.expectNothingLeft();
     return withFirstWindow(filter, [&text](HWND window) {
         return sendWithTimeout(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), 5000);
@@ -135,13 +136,13 @@ int getText(const WindowFilter& filter, Arguments& args)
 {
     args.expectNothingLeft();
     return withFirstWindow(filter, [](HWND window) {
-        char text[1024] = {};
+        wchar_t text[1024] = {};
         DWORD_PTR length = 0;
-        if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+        if (!SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text),
                                  SMTO_ABORTIFHUNG, 5000, &length)) {
             return kNotFound;
         }
-        std::printf("%s\n", text);
+        std::printf("%s\n", utf8(text).c_str());
         return kFound;
     });
 }
@@ -152,7 +153,7 @@ int click(const WindowFilter& filter, Arguments& args)
 {
     args.expectNothingLeft();
     return withFirstWindow(filter, [](HWND window) {
-        return PostMessageA(window, BM_CLICK, 0, 0) ? kFound : kNotFound;
+        return PostMessageW(window, BM_CLICK, 0, 0) ? kFound : kNotFound;
     });
 }
 
@@ -164,19 +165,17 @@ int select(const WindowFilter& filter, Arguments& args)
     args.expectNothingLeft();
     return withFirstWindow(filter, [index](HWND listBox) {
         DWORD_PTR result = 0;
-        if (!SendMessageTimeoutA(listBox, LB_SETCURSEL, index, 0, SMTO_ABORTIFHUNG, 5000, &result)
+        if (!SendMessageTimeoutW(listBox, LB_SETCURSEL, index, 0, SMTO_ABORTIFHUNG, 5000, &result)
             || static_cast<LRESULT>(result) == LB_ERR) {
             return kNotFound;
         }
         const WPARAM notification = MAKEWPARAM(GetDlgCtrlID(listBox), LBN_SELCHANGE);
-        return PostMessageA(GetParent(listBox), WM_COMMAND, notification, reinterpret_cast<LPARAM>(listBox))
+        return PostMessageW(GetParent(listBox), WM_COMMAND, notification, reinterpret_cast<LPARAM>(listBox))
                    ? kFound : kNotFound;
     });
 }
 
 // One line per row, so a test sees the list as the user does, in order.
-// Wide messages, because Wine hands another process's ANSI request for a
-// row back in UTF-16; the rows are turned into ANSI here.
 int items(const WindowFilter& filter, Arguments& args)
 {
     args.expectNothingLeft();
@@ -200,11 +199,7 @@ int items(const WindowFilter& filter, Arguments& args)
                 return kNotFound;
             }
             text.resize(copied);
-            std::string ansi(text.size() * 2 + 1, '\0');
-            const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), ansi.data(),
-                                                 static_cast<int>(ansi.size()), nullptr, nullptr);
-            ansi.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-            std::printf("%s\n", ansi.c_str());
+            std::printf("%s\n", utf8(text).c_str());
         }
         return kFound;
     });

@@ -1,10 +1,11 @@
 #include "EventLog.h"
 
+#include "Text.h"
+
 #include <stdexcept>
-#include <windows.h>
 
 EventLog::EventLog(const std::string& path)
-    : out_(path.empty() ? stdout : std::fopen(path.c_str(), "a")),
+    : out_(path.empty() ? stdout : _wfopen(wide(path).c_str(), L"a")),
       startMs_(GetTickCount64())
 {
     if (!out_) {

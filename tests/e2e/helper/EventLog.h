@@ -6,7 +6,7 @@
 
 // One line per event, flushed at once, so a test polling the file never
 // reads half a line and sees each event as soon as it happened.
-// Line format: milliseconds since start <TAB> event <TAB> handle <TAB> title.
+// Line format, UTF-8: milliseconds since start <TAB> event <TAB> handle <TAB> title.
 class EventLog {
 public:
     explicit EventLog(const std::string& path);

@@ -1,6 +1,7 @@
 #include "TestWindows.h"
 
 #include "EventLog.h"
+#include "Text.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const char* const kClassName = "QxwinTestWindow";
+const wchar_t* const kClassName = L"QxwinTestWindow";
 // Posted to a window that is to hang: its thread then stops pumping messages,
 // which is what makes the system call it hung after a few seconds.
 const UINT kHangNow = WM_APP + 7;
@@ -43,9 +44,9 @@ Shared* shared = nullptr;
 
 std::string titleOf(HWND window)
 {
-    char title[256] = {};
-    GetWindowTextA(window, title, sizeof title);
-    return title;
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, 256);
+    return utf8(title);
 }
 
 void logEvent(const char* event, HWND window)
@@ -91,14 +92,14 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         windowGone();
         return 0;
     case WM_TIMER:
-        if (auto* request = reinterpret_cast<WindowRequest*>(GetWindowLongPtrA(window, GWLP_USERDATA))) {
+        if (auto* request = reinterpret_cast<WindowRequest*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
             if (wParam == kRenameTimer) {
                 KillTimer(window, kRenameTimer);
-                SetWindowTextA(window, request->title.c_str());
+                SetWindowTextW(window, wide(request->title).c_str());
                 logEvent("retitled", window);
             } else if (wParam == kRetitleTimer) {
                 request->starred = !request->starred;
-                SetWindowTextA(window, (request->title + (request->starred ? " *" : "")).c_str());
+                SetWindowTextW(window, wide(request->title + (request->starred ? " *" : "")).c_str());
             }
         }
         return 0;
@@ -109,28 +110,28 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     default:
         break;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void registerWindowClass()
 {
-    WNDCLASSA windowClass = {};
+    WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = kClassName;
-    RegisterClassA(&windowClass);
+    RegisterClassW(&windowClass);
 }
 
 // Each window gets a thread and a message loop of its own, so a hung window
 // stops only itself and the others keep answering.
 void runWindow(WindowRequest request)
 {
-    const char* title = request.kind == Kind::Renamed ? kPlainTitle : request.title.c_str();
-    HWND window = CreateWindowExA(0, kClassName, title, WS_OVERLAPPEDWINDOW,
+    const std::wstring title = wide(request.kind == Kind::Renamed ? kPlainTitle : request.title);
+    HWND window = CreateWindowExW(0, kClassName, title.c_str(), WS_OVERLAPPEDWINDOW,
                                   CW_USEDEFAULT, CW_USEDEFAULT, 400, 300,
-                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window) {
         shared->log.write("failed", nullptr, request.title);
         windowGone();
@@ -139,18 +140,18 @@ void runWindow(WindowRequest request)
     ShowWindow(window, request.kind == Kind::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
     logEvent("created", window);
     if (request.kind == Kind::Hung) {
-        PostMessageA(window, kHangNow, 0, 0);
+        PostMessageW(window, kHangNow, 0, 0);
     }
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&request));
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&request));
     if (request.kind == Kind::Renamed) {
         SetTimer(window, kRenameTimer, request.retitleMs, nullptr);
     } else if (request.kind == Kind::Retitling) {
         SetTimer(window, kRetitleTimer, request.retitleMs, nullptr);
     }
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "WindowFinder.h"
 
+#include "Text.h"
+
 WindowFilter WindowFilter::fromArguments(Arguments& args)
 {
     WindowFilter filter;
@@ -17,16 +19,16 @@ WindowFilter WindowFilter::fromArguments(Arguments& args)
 
 std::string classOf(HWND window)
 {
-    char name[256] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return utf8(name);
 }
 
 std::string textOf(HWND window)
 {
-    char text[1024] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
+    wchar_t text[1024] = {};
+    GetWindowTextW(window, text, 1024);
+    return utf8(text);
 }
 
 namespace {
@@ -62,8 +64,8 @@ std::vector<HWND> topLevelWindows()
 {
     std::vector<HWND> windows;
     EnumWindows(collect, reinterpret_cast<LPARAM>(&windows));
-    for (HWND window = FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr); window;
-         window = FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr)) {
+    for (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, nullptr, nullptr); window;
+         window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr)) {
         windows.push_back(window);
     }
     return windows;

@@ -5,6 +5,7 @@
 #include "Arguments.h"
 #include "DriverCommands.h"
 #include "TestWindows.h"
+#include "Text.h"
 
 #include <cstdio>
 #include <exception>
@@ -30,14 +31,18 @@ int run(std::vector<std::string> words)
 
 } // namespace
 
-int main(int argc, char** argv)
+int wmain(int argc, wchar_t** argv)
 {
     if (argc < 2) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) {
+        words.push_back(utf8(argv[i]));
+    }
     try {
-        return run({argv + 1, argv + argc});
+        return run(words);
     } catch (const UsageError& error) {
         std::fprintf(stderr, "qxwin: %s\n%s", error.what(), kUsage);
         return 2;

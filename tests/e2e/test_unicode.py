@@ -1,0 +1,91 @@
+"""Text in any script, end to end: typed into the dialog, saved, matched
+against window titles, and a configuration file under a folder whose name is
+not in the ANSI code page."""
+
+from e2ecase import MENU_CONFIGURATION, NEVER_MS, NEVER_S, QuendrixTestCase, setUpModule, tearDownModule  # noqa: F401
+from quendrix import DIALOG, ini_text
+from screenshots import colour_count, take_screenshot
+from test_dialog import ADD, EDIT_TITLE, OK, DialogUser
+from winedesktop import assert_holds, wait_until
+
+UTF8_MARK = b"\xef\xbb\xbf"
+CYRILLIC = "реклама"
+CYRILLIC_TITLE = "Реклама – Notepad"
+CHINESE_TITLE = "新闻新闻新闻新闻.txt – Notepad"
+GERMAN_TITLE = "öde Gegend – Editor"
+# Far enough for several ticks at the rate below.
+SEVERAL_TICKS_S = 3.0
+
+
+def saved_text(path):
+    """The file's text; a save that had to leave the ANSI code page writes UTF-8 with its mark."""
+    data = path.read_bytes()
+    return data[len(UTF8_MARK):].decode("utf-8") if data.startswith(UTF8_MARK) else data.decode("cp1252")
+
+
+class UnicodeText(QuendrixTestCase):
+    def open_dialog(self, run):
+        run.choose_from_tray_menu(MENU_CONFIGURATION)
+        wait_until(lambda: run.driver.state(**DIALOG), 10, "the configuration dialog")
+        return DialogUser(self, run)
+
+    def test_a_cyrillic_entry_typed_in_the_dialog_is_saved_and_closes_only_its_window(self):
+        # An ANSI file with an upper-case German entry; the Active state comes on after a second.
+        original = ini_text([("xp", "ÖDE")], wait=200, start_wait=1).encode("cp1252")
+        with self.quendrix() as run:
+            run.app.ini_path.write_bytes(original)
+            run.app.start()
+            wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+            dialog = self.open_dialog(run)
+            self.assertEqual(dialog.rows(), ["ÖDE"])
+            dialog.type_title(CYRILLIC)
+            self.assertEqual(dialog.text(EDIT_TITLE), CYRILLIC)
+            dialog.set_letters("xp")
+            dialog.press_and_see_rows(ADD, [CYRILLIC, "ÖDE"])
+            dialog.press(OK)
+            wait_until(lambda: run.app.ini_path.read_bytes() != original, 10, "the save")
+
+            data = run.app.ini_path.read_bytes()
+            self.assertTrue(data.startswith(UTF8_MARK), f"not UTF-8 with its mark: {data[:20]!r}")
+            self.assertIn(f"1=xp|{CYRILLIC}\r\n2=xp|ÖDE\r\n", saved_text(run.app.ini_path))
+
+            windows = run.open_windows("windows", normal=[CYRILLIC_TITLE, CHINESE_TITLE, GERMAN_TITLE])
+            windows.wait_for(CYRILLIC_TITLE, "close", timeout=20)
+            windows.wait_for(GERMAN_TITLE, "close", timeout=20)
+            assert_holds(lambda: windows.count(CHINESE_TITLE, "close") == 0, SEVERAL_TICKS_S,
+                         "the window titled in Chinese left alone")
+
+    def test_a_file_under_a_cyrillic_and_chinese_folder_name_loads_and_saves(self):
+        with self.quendrix() as run:
+            folder = run.folder / "Настройки 配置"
+            folder.mkdir()
+            ini_path = folder / "Мой.INI"
+            original = ini_text([("mf", "werbung"), ("x", "新闻")], wait=NEVER_MS, start_wait=NEVER_S)
+            ini_path.write_bytes(UTF8_MARK + original.encode("utf-8"))
+            run.app.start("Настройки 配置\\Мой.INI")
+            wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+            dialog = self.open_dialog(run)
+            self.assertEqual(dialog.rows(), ["werbung", "新闻"])
+            dialog.select(0, "werbung")
+            dialog.type_title("Ärger")
+            dialog.press_and_see_rows(ADD, ["Ärger", "werbung", "新闻"])
+            before = ini_path.read_bytes()
+            dialog.press(OK)
+            wait_until(lambda: ini_path.read_bytes() != before, 10, "the save")
+            self.assertIn("1=mf|Ärger\r\n2=mf|werbung\r\n3=x|新闻\r\n", saved_text(ini_path))
+            self.assertFalse(run.app.ini_path.exists(), "a file was written beside the program instead")
+
+    def test_screenshot_of_the_dialog_with_cyrillic_and_chinese_entries(self):
+        entries = [("xp", "реклама"), ("x", "新闻新闻"), ("mf", "Überprüfung")]
+        ini = UTF8_MARK + ini_text(entries, wait=NEVER_MS, start_wait=NEVER_S).encode("utf-8")
+        with self.quendrix() as run:
+            run.app.ini_path.write_bytes(ini)
+            run.app.start()
+            wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+            dialog = self.open_dialog(run)
+            self.assertEqual(dialog.rows(), [fragment for _, fragment in entries])
+            dialog.select(1, "新闻新闻")
+            state = run.driver.state(**DIALOG)
+            path = self.screenshots_folder() / "dialog_unicode.png"
+            take_screenshot(run.display.name, path, tuple(int(v) for v in state["window"].split(",")))
+            self.assertGreater(colour_count(path), 2, f"{path} is blank")
