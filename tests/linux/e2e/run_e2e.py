@@ -151,11 +151,13 @@ def operations(desktop, args, work):
     os.makedirs(logs)
     config = os.path.join(work, "ops.ini")
     write_config(config, ["x|close-me", "m|maxi-me", "i|mini-me", "f|front-me", "xp|stubborn", "m|iconic-maxi",
-                          "x|\u00e4rger", "x|WERBUNG"], wait=200, start_wait=1)
+                          "x|\u00e4rger", "x|WERBUNG", "x|übel", "x|ÖDE", "x|é", "x|реклама"], wait=200, start_wait=1)
     w = lambda title, *flags: TestWindow(desktop, args.window, logs, title, *flags)
     close_me, maxi_me, mini_me = w("close-me"), w("maxi-me"), w("mini-me")
     stubborn = w("stubborn", "--ignore-close")
     umlaut, upper = w("\u00c4RGER-Fenster"), w("Gro\u00dfe Werbung \u2013 jetzt")
+    lower_case = [w("übel"), w("öde Gegend"), w("café")]
+    chinese = w("新闻新闻新闻新闻.txt – Notepad")
     unmapped = w("close-me (never mapped)", "--unmapped")
     bystander = w("bystander")
     front_me = w("front-me", "--iconic")
@@ -181,7 +183,10 @@ def operations(desktop, args, work):
     check(wait_for(lambda: len(stubborn.events("close")) >= 3, 5), "xp: stubborn asked again on every tick")
     check(wait_for(lambda: umlaut.events("close") and upper.events("close"), 5),
           "UTF-8 titles match without regard to case (\u00e4/\u00c4, WERBUNG/Werbung)")
+    check(wait_for(lambda: all(window.events("close") for window in lower_case), 5),
+          "lower-case letters beyond ASCII in titles match: übel/übel, ÖDE/öde Gegend, é/café")
     time.sleep(1)
+    check(not chinese.events("close"), "a Cyrillic entry leaves a window titled in Chinese alone")
     check(not unmapped.events("close"), "a never mapped window is no client window and is left alone")
     check(not bystander.events("close") and "MAXIMIZED" not in bystander.net_state(), "bystander untouched")
     check(len(close_me.events("close")) == 1 and len(maxi_me.events("netstate")) <= 3,
