@@ -116,7 +116,7 @@ ReadResult Win32FileSystem::ReadFile(const std::string& path, std::string& conte
 bool Win32FileSystem::CanCreateFileIn(const std::string& folder) {
   const std::string separator = !folder.empty() && (folder.back() == '\\' || folder.back() == '/') ? "" : "\\";
   const std::string probe = folder + separator + "Quendrix.probe" + std::to_string(::GetCurrentProcessId());
-  FileHandle file(::CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  FileHandle file(::CreateFileW(ToWide(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
   return file.Valid();
 }

@@ -49,13 +49,14 @@ std::string Win32System::ModuleFileName() {
 }
 
 std::string Win32System::PerUserConfigPath() {
-  char appData[MAX_PATH] = {};
-  if (::SHGetFolderPathA(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, appData) != S_OK)
+  // The user's own folder may be named in any script.
+  wchar_t appData[MAX_PATH] = {};
+  if (::SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, appData) != S_OK)
     return {};
-  const std::string folder = std::string(appData) + "\\Quendrix";
+  const std::wstring folder = std::wstring(appData) + L"\\Quendrix";
   // A folder that cannot be made shows as the write error of the first save.
-  ::CreateDirectoryA(folder.c_str(), nullptr);
-  return folder + "\\Quendrix.INI";
+  ::CreateDirectoryW(folder.c_str(), nullptr);
+  return FromWide(folder) + "\\Quendrix.INI";
 }
 
 std::string Win32System::FullPath(const std::string& path) {
