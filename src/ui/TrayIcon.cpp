@@ -13,7 +13,8 @@ void TrayIcon::SetToolTip(const std::string& tip) {
   // Characters counted as the system counts them (UTF-16 units), and none cut in half.
   const std::size_t firstLine = std::min(tip.find('\n'), tip.size());
   const std::string_view first(tip.data(), firstLine);
-  toolTip_ = Utf16Length(first) > 62 ? tip.substr(0, Utf8PrefixOfUnits(first, 59)) + "..." + tip.substr(firstLine) : tip;
+  toolTip_ = Utf16Length(first) > 62 ? tip.substr(0, Utf8PrefixOfUnits(first, 59)) + "..." + tip.substr(firstLine)
+                                      : tip;
   if (active_ && peer_) peer_->Modify(toolTip_);
 }
 
