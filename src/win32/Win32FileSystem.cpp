@@ -75,7 +75,7 @@ void RemoveStaleTemporaries(const std::string& path) {
 // A file marked read-only is the user's "leave it as it is"; not every file
 // system refuses to move another file over it, so it is asked first.
 bool IsReadOnlyFile(const std::string& path) {
-  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  const DWORD attributes = ::GetFileAttributesW(ToWide(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
