@@ -32,7 +32,8 @@ Tmx1::Tmx1(Module& module)
       Timer1(module.platform.Timers()),
       starttimer(module.platform.Timers()),
       module_(module),
-      eventChecks_(module.watcher, module.platform.Events(), module.application, [this] { return EventChecksDue(); }) {
+      eventChecks_(module.watcher, module.platform.Events(), module.application, module.platform.Timers(),
+                   [this] { return EventChecksDue(); }) {
   IsMainForm = true;
   OnClose = [this] { FormClose(); };
   Timer1.OnTimer = application_.Event(this, &Tmx1::Timer1Timer);

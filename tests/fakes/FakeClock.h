@@ -16,6 +16,7 @@ class FakeClock : public TimerService {
   void Advance(std::uint64_t milliseconds);
   std::uint64_t Now() const { return now_; }
   bool IsArmed(const Timer& timer) const { return counts_.count(&timer) != 0; }
+  std::size_t ArmedCount() const { return counts_.size(); }
   // Makes Arm fail, as a system without free timers does.
   bool exhausted = false;
 

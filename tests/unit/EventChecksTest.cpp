@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/StringList.h"
+#include "fakes/FakeClock.h"
 #include "fakes/FakeDesktop.h"
 #include "fakes/FakeWindowEvents.h"
 #include "ui/Application.h"
@@ -50,8 +51,9 @@ class EventChecksTest : public ::testing::Test {
   NoMessageBoxes boxes;
   Application application{boxes};
   Watcher watcher{desktop, OsVersion{2, 5, 1}, opCodes, titles};
+  FakeClock clock;
   bool due = true;
-  EventChecks checks{watcher, events, application, [this] { return due; }};
+  EventChecks checks{watcher, events, application, clock, [this] { return due; }};
 };
 
 TEST_F(EventChecksTest, ReportedWindowIsCheckedInThePassLikeATickAndTheTickThenLeavesItAlone) {
@@ -90,10 +92,45 @@ TEST_F(EventChecksTest, RetitledWindowIsCheckedUnderItsNewTitle) {
   events.Report(10);
   events.RunPass();
   EXPECT_EQ(TakeActions(), Log{});
+  clock.Advance(EventChecks::kQuietPeriod);
   window.title = "advert now";
   events.Report(10);
   events.RunPass();
   EXPECT_EQ(TakeActions(), (Log{"PostCloseRequest(10)"}));
+}
+
+// A window that keeps changing is checked through events at most about once
+// per quiet period: the first report at once, what comes meanwhile at the
+// period's end, with the title it has then. Other windows are not held.
+TEST_F(EventChecksTest, AWindowThatKeepsChangingIsCheckedOncePerQuietPeriod) {
+  AddEntry("x", "advert");
+  FakeWindow& busy = desktop.AddWindow(10, "loading 0");
+  desktop.AddWindow(11, "an advert");
+  events.Report(10);
+  events.RunPass();
+  for (int i = 1; i <= 50; ++i) {  // 500 titles a second for 100 ms
+    busy.title = "loading " + std::to_string(i);
+    events.Report(10);
+    events.RunPass();
+    if (i == 25) {
+      events.Report(11);
+      events.RunPass();
+      EXPECT_EQ(desktop.Calls({"PostCloseRequest"}), (Log{"PostCloseRequest(11)"})) << "another window is not held";
+    }
+    clock.Advance(2);
+  }
+  busy.title = "now an advert";
+  events.Report(10);
+  events.RunPass();
+  EXPECT_EQ(desktop.Calls({"PostCloseRequest"}), (Log{"PostCloseRequest(11)"})) << "held to the period's end";
+  clock.Advance(EventChecks::kQuietPeriod);
+  EXPECT_EQ(desktop.Calls({"PostCloseRequest"}), (Log{"PostCloseRequest(11)", "PostCloseRequest(10)"}));
+  int titleReads = 0;
+  for (const std::string& call : desktop.log) titleReads += call == "GetWindowText(10)";
+  EXPECT_EQ(titleReads, 3) << "at the first report, at the first period's end, at the second's";
+
+  clock.Advance(10 * EventChecks::kQuietPeriod);
+  EXPECT_EQ(clock.ArmedCount(), 0u) << "with nothing held the timer rests";
 }
 
 TEST_F(EventChecksTest, BurstWithinOnePassIsOneCheckPerWindowInTheOrderFirstReported) {
@@ -110,6 +147,7 @@ TEST_F(EventChecksTest, BurstWithinOnePassIsOneCheckPerWindowInTheOrderFirstRepo
             (Log{"GetWindowText(11)", "ShowWindow(11, Maximize)", "GetWindowText(10)",
                  "ShowWindow(10, Maximize)"}));
 
+  clock.Advance(EventChecks::kQuietPeriod);
   events.Report(10);
   events.RunPass();
   EXPECT_EQ(events.flushesAsked, 2) << "the next pass gathers anew";
@@ -191,7 +229,8 @@ TEST(EventChecksOrigin, ChecksTellWhetherATickOrAnEventMadeThem) {
   Application application(boxes);
   Watcher watcher(desktop, OsVersion{}, opCodes, titles);
   seen = &watcher;
-  EventChecks checks(watcher, events, application, [] { return true; });
+  FakeClock clock;
+  EventChecks checks(watcher, events, application, clock, [] { return true; });
   events.Watch(&checks);
 
   watcher.CheckAllWindows();
