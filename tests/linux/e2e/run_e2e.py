@@ -405,29 +405,58 @@ def telling(desktop, args, work):
     check(not advert.events("close") and not plain.events("close") and "MAXIMIZED" not in advert.net_state(),
           "--list touched no window")
 
-    for log_on in (True, False):
-        state = os.path.join(work, "state-%d" % log_on)
-        env["XDG_STATE_HOME"] = state
-        write_config(config, ["x|another advert"], wait=200, start_wait=1, control="" if log_on else "Log=0\n")
-        target = TestWindow(desktop, args.window, logs, "another advert %d" % log_on)
-        with open(os.path.join(work, "stderr-%d" % log_on), "w+") as stderr:
+    line = r'\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} close window 0x[0-9a-f]{8} "(%s)" entry 1 "\1" (tick|event)\n'
+
+    def watch_one(name, control="", prepare=lambda folder: None):
+        """Runs quendrix until a window titled "another advert NAME" is asked to close; the log's folder, whether
+        the window was closed, and what quendrix wrote on stderr."""
+        folder = os.path.join(work, "state-" + name, "quendrix")
+        env["XDG_STATE_HOME"] = os.path.dirname(folder)
+        prepare(folder)
+        write_config(config, ["x|another advert " + name], wait=200, start_wait=1, control=control)
+        target = TestWindow(desktop, args.window, logs, "another advert " + name)
+        with open(os.path.join(work, "stderr-" + name), "w+") as stderr:
             quendrix = desktop.start([args.quendrix, config], env=env, stderr=stderr)
             closed = wait_for(lambda: target.events("close"), 10)
             time.sleep(0.5)
+            alive = quendrix.poll() is None
             quendrix.terminate()
             quendrix.wait(10)
             stderr.seek(0)
-            echoed = stderr.read()
-        log_file = os.path.join(state, "quendrix", "Quendrix.log")
-        line = r'\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} close window 0x[0-9a-f]{8} "another advert 1" entry 1 ' \
-               r'"another advert" (tick|event)\n'
-        if log_on:
-            written = open(log_file).read() if os.path.exists(log_file) else ""
-            check(closed and re.fullmatch(line, written) is not None, "one log line in Quendrix.log: " + repr(written))
-            check(re.search(line, echoed) is not None, "the same line on stderr: " + repr(echoed))
-        else:
-            check(closed and not os.path.exists(log_file) and "close window" not in echoed,
-                  "Log=0: the window is closed, and neither file nor stderr tells it")
+            return folder, closed and alive, stderr.read()
+
+    def read(path):
+        return open(path).read() if os.path.exists(path) else ""
+
+    folder, closed, echoed = watch_one("on")
+    written = read(os.path.join(folder, "Quendrix.log"))
+    check(closed and re.fullmatch(line % "another advert on", written) is not None,
+          "one log line in Quendrix.log: " + repr(written))
+    check(re.search(line % "another advert on", echoed) is not None, "the same line on stderr: " + repr(echoed))
+
+    folder, closed, echoed = watch_one("off", control="Log=0\n")
+    check(closed and not os.path.exists(folder) and "close window" not in echoed,
+          "Log=0: the window is closed, and neither a file nor stderr tells it")
+
+    old = "x" * (1024 * 1024 - 10) + "\n"
+
+    def nearly_full(folder):
+        os.makedirs(folder)
+        with open(os.path.join(folder, "Quendrix.log"), "w") as log:
+            log.write(old)
+    folder, closed, _ = watch_one("full", prepare=nearly_full)
+    written = read(os.path.join(folder, "Quendrix.log"))
+    check(closed and read(os.path.join(folder, "Quendrix.log.1")) == old and
+          re.fullmatch(line % "another advert full", written) is not None,
+          "a line that would pass 1 MB moves the old log to Quendrix.log.1 and begins a new one")
+
+    def blocked(folder):
+        os.makedirs(os.path.dirname(folder))
+        with open(folder, "w") as in_the_way:  # a file where the log's folder should be
+            in_the_way.write("not a folder\n")
+    folder, closed, echoed = watch_one("blocked", prepare=blocked)
+    check(closed and "quendrix: The activity log " in echoed and "cannot be written" in echoed,
+          "a log that cannot be written is told on stderr and the watch goes on: " + repr(echoed))
 
 
 def figures(desktop, args, work):
