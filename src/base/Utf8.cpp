@@ -93,25 +93,6 @@ char32_t DecodeUtf8Sequence(std::string_view text, std::size_t length) {
   return codePoint;
 }
 
-void AppendUtf8(std::string& text, char32_t codePoint) {
-  const auto byte = [&text](char32_t value) { text.push_back(static_cast<char>(value)); };
-  if (codePoint < 0x80) {
-    byte(codePoint);
-  } else if (codePoint < 0x800) {
-    byte(0xC0 | (codePoint >> 6));
-    byte(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    byte(0xE0 | (codePoint >> 12));
-    byte(0x80 | ((codePoint >> 6) & 0x3F));
-    byte(0x80 | (codePoint & 0x3F));
-  } else {
-    byte(0xF0 | (codePoint >> 18));
-    byte(0x80 | ((codePoint >> 12) & 0x3F));
-    byte(0x80 | ((codePoint >> 6) & 0x3F));
-    byte(0x80 | (codePoint & 0x3F));
-  }
-}
-
 char* EncodeUtf8(char32_t codePoint, char* out) {
   const auto byte = [&out](char32_t value) { *out++ = static_cast<char>(value); };
   if (codePoint < 0x80) {
@@ -130,6 +111,11 @@ char* EncodeUtf8(char32_t codePoint, char* out) {
     byte(0x80 | (codePoint & 0x3F));
   }
   return out;
+}
+
+void AppendUtf8(std::string& text, char32_t codePoint) {
+  char bytes[4];
+  text.append(bytes, EncodeUtf8(codePoint, bytes));
 }
 
 std::u16string Utf8ToUtf16(std::string_view text) {

@@ -4,7 +4,7 @@
 
 namespace quendrix::win32 {
 
-// MessageBoxA, owned by the application window. While a box is open it counts
+// MessageBoxW, owned by the application window. While a box is open it counts
 // as a visible form (the taskbar entry shows) and the program's other visible
 // windows take no input.
 class Win32MessageBoxes : public MessageBoxService {

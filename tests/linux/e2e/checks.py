@@ -1,5 +1,7 @@
 """What the Linux end-to-end scripts share: checks that are counted, not
-fatal, so one run reports every failure, and polling with a deadline."""
+fatal, so one run reports every failure, polling with a deadline, and the
+end of the processes a session started."""
+import subprocess
 import time
 
 FAILURES = []
@@ -18,3 +20,14 @@ def wait_for(predicate, timeout=10.0, step=0.05):
             return True
         time.sleep(step)
     return predicate()
+
+
+def end_processes(processes):
+    """Terminates the processes, the last started first; kills those that do not end."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()

@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from checks import FAILURES, check, wait_for  # noqa: E402
+from checks import FAILURES, check, end_processes, wait_for  # noqa: E402
 
 
 class Desktop:
@@ -80,13 +80,7 @@ class Desktop:
         return int(match.group(1), 16) if match else 0
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        end_processes(self.processes)
 
 
 class TestWindow:

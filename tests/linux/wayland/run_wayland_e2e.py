@@ -24,7 +24,7 @@ import time
 
 USER = "qxwayland"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from checks import FAILURES, check, wait_for  # noqa: E402
+from checks import FAILURES, check, end_processes, wait_for  # noqa: E402
 
 
 def session_user():
@@ -154,13 +154,7 @@ class Session:
             print("shot " + os.path.join(self.out, name), flush=True)
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        end_processes(self.processes)
 
 
 class TestWindow:
