@@ -103,6 +103,17 @@ void X11WindowEvents::OnProperty(const xcb_property_notify_event_t& event) {
   }
 }
 
+void X11WindowEvents::Quiet(WindowHandle window) { Select(window, XCB_EVENT_MASK_STRUCTURE_NOTIFY); }
+
+void X11WindowEvents::Resume(WindowHandle window) { Select(window, kFollowed); }
+
+void X11WindowEvents::Select(WindowHandle window, std::uint32_t mask) {
+  const auto id = static_cast<xcb_window_t>(window);
+  if (!sink_ || !clients_.count(id)) return;
+  SelectEvents(x_.Xcb(), id, mask);
+  xcb_flush(x_.Xcb());
+}
+
 void X11WindowEvents::Follow(const std::vector<xcb_window_t>& windows) {
   xcb_connection_t* c = x_.Xcb();
   std::vector<xcb_get_property_cookie_t> states;

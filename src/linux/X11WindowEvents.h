@@ -27,6 +27,11 @@ class X11WindowEvents : public WindowEvents {
 
   void Watch(WindowEventSink* sink) override;
   void ScheduleFlush() override;
+  // A quiet window's property changes are not selected: a title that changes
+  // without end then wakes the program a few times a second, not at every
+  // change. Its structure (destruction) is still followed.
+  void Quiet(WindowHandle window) override;
+  void Resume(WindowHandle window) override;
 
  private:
   // Hands every event at hand to Handle, then follows the newcomers, whose
@@ -38,6 +43,7 @@ class X11WindowEvents : public WindowEvents {
   // already (their WM_STATE may have come before the following did).
   void Follow(const std::vector<xcb_window_t>& windows);
   void Report(xcb_window_t window);
+  void Select(WindowHandle window, std::uint32_t mask);
 
   X11Connection& x_;
   WindowEventSink* sink_ = nullptr;

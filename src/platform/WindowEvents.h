@@ -30,6 +30,11 @@ class WindowEvents {
   // Asks for one call of FlushWindowEvents from the event loop, after the
   // events that are already waiting have been reported.
   virtual void ScheduleFlush() = 0;
+  // The window will be checked when its quiet period ends, whatever it does
+  // meanwhile: until Resume, a platform may spare itself the window's
+  // reports. Reports that come all the same are taken as ever.
+  virtual void Quiet(WindowHandle /*window*/) {}
+  virtual void Resume(WindowHandle /*window*/) {}
 };
 
 }  // namespace quendrix

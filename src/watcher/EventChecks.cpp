@@ -25,7 +25,7 @@ EventChecks::EventChecks(Watcher& watcher, WindowEvents& events, Application& ap
 void EventChecks::WindowChanged(WindowHandle window) {
   if (window == 0 || !due_()) return;
   if (checkedNow_.count(window) != 0) {
-    held_.Add(window);
+    if (held_.Add(window)) events_.Quiet(window);
     return;
   }
   if (pending_.Add(window) && pending_.order.size() == 1) events_.ScheduleFlush();
@@ -42,8 +42,8 @@ void EventChecks::WindowCreated(WindowHandle window) {
 // which may report again and flush again.
 void EventChecks::FlushWindowEvents() { Check(pending_.Take()); }
 
-// Windows held back meanwhile are checked now, and start a period of their
-// own; with none, the timer rests until the next check.
+// Windows held back meanwhile are reported again and checked now, and start
+// a period of their own; with none, the timer rests until the next check.
 void EventChecks::QuietPeriodEnded() {
   checkedNow_.clear();
   std::vector<WindowHandle> windows = held_.Take();
@@ -51,6 +51,7 @@ void EventChecks::QuietPeriodEnded() {
     quiet_.SetEnabled(false);
     return;
   }
+  for (WindowHandle window : windows) events_.Resume(window);
   Check(windows);
 }
 

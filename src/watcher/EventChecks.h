@@ -7,7 +7,8 @@
 // and pass. A window checked through an event is checked again through an
 // event at most once per quiet period: what it reports meanwhile is checked
 // when the period ends, so a window that retitles itself without end costs a
-// few checks a second, not one per pass.
+// few checks a second, not one per pass; the platform may stop reporting it
+// until then.
 #include <cstdint>
 #include <functional>
 #include <unordered_set>

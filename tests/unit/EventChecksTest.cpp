@@ -123,8 +123,11 @@ TEST_F(EventChecksTest, AWindowThatKeepsChangingIsCheckedOncePerQuietPeriod) {
   events.Report(10);
   events.RunPass();
   EXPECT_EQ(desktop.Calls({"PostCloseRequest"}), (Log{"PostCloseRequest(11)"})) << "held to the period's end";
+  EXPECT_EQ(events.quietLog, (Log{"quiet 10", "resume 10", "quiet 10"}))
+      << "the platform may spare the reports of a held window until its check";
   clock.Advance(EventChecks::kQuietPeriod);
   EXPECT_EQ(desktop.Calls({"PostCloseRequest"}), (Log{"PostCloseRequest(11)", "PostCloseRequest(10)"}));
+  EXPECT_EQ(events.quietLog.back(), "resume 10");
   int titleReads = 0;
   for (const std::string& call : desktop.log) titleReads += call == "GetWindowText(10)";
   EXPECT_EQ(titleReads, 3) << "at the first report, at the first period's end, at the second's";
