@@ -132,17 +132,22 @@ void DefaultEntries(Entries& entries) {
   }
 }
 
-// As many entries as a configuration file can hold: the defaults, then
-// distinct fragments of 5 to 30 characters that mostly do not occur in the
-// titles.
-void ManyEntries(Entries& entries) {
+// The defaults, then distinct fragments of 5 to 30 characters that mostly do
+// not occur in the titles, up to count entries.
+void RandomEntries(Entries& entries, int count) {
   DefaultEntries(entries);
   std::mt19937 random(11);
-  for (int i = entries.opCodes.Count(); i < 1859; ++i) {
+  for (int i = entries.opCodes.Count(); i < count; ++i) {
     entries.opCodes.Add(i % 2 ? "x" : "mf");
     entries.titles.Add(RandomWord(random, 5, 30));
   }
 }
+
+// A long hand-written list.
+void FortyEntries(Entries& entries) { RandomEntries(entries, 40); }
+
+// As many entries as a configuration file can hold.
+void ManyEntries(Entries& entries) { RandomEntries(entries, 1859); }
 
 void CheckTick(benchmark::State& state, void (*fill)(Entries&)) {
   LeanDesktop desktop(MakeTitles(static_cast<std::size_t>(state.range(0))));
@@ -163,6 +168,7 @@ void ReadTitles(benchmark::State& state, bool fold) {
 BENCHMARK_CAPTURE(ReadTitles, only, false)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadTitles, and_fold_case, true)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CheckTick, 4_entries, DefaultEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CheckTick, 40_entries, FortyEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CheckTick, 1859_entries, ManyEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "watcher/AnchorSearch.h"
 
-#include <array>
 #include <bit>
+
+#include "watcher/TitleByteOdds.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,34 +11,8 @@
 namespace quendrix {
 namespace {
 
-// Roughly how often a byte turns up in folded window titles, in English,
-// German and the like: the blank most, then the common letters, digits and
-// the usual punctuation, the bytes of letters beyond ASCII, the rare
-// letters. Only the choice of an anchor depends on it, never what is found.
-constexpr std::array<unsigned, 256> kCommonness = [] {
-  std::array<unsigned, 256> commonness{};
-  for (unsigned& c : commonness) c = 1;
-  const auto set = [&commonness](const char* bytes, unsigned value) {
-    for (; *bytes; ++bytes) commonness[static_cast<unsigned char>(*bytes)] = value;
-  };
-  set("0123456789-.:_/\\()[],", 4);
-  set("vk", 2);
-  set("pfgwyb", 4);
-  set("hldcum", 7);
-  set("taoinsr", 12);
-  set("e", 20);
-  set(" ", 40);
-  for (int b = 0x80; b < 0xC0; ++b) commonness[b] = 3;  // continuation bytes
-  for (int b = 0xC2; b < 0xE0; ++b) commonness[b] = 6;  // leads of Latin, Greek, Cyrillic letters
-  for (int b = 0xE0; b < 0xF0; ++b) commonness[b] = 4;
-  return commonness;
-}();
-
-unsigned Likelihood(std::string_view fragment, std::size_t offset) {
-  unsigned likelihood = 1;
-  for (std::size_t i = 0; i < AnchorSearch::kAnchorLength; ++i)
-    likelihood *= kCommonness[static_cast<unsigned char>(fragment[offset + i])];
-  return likelihood;
+std::uint64_t Likelihood(std::string_view fragment, std::size_t offset) {
+  return LikelihoodInTitles(fragment.substr(offset, AnchorSearch::kAnchorLength));
 }
 
 }  // namespace

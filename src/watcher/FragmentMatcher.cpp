@@ -51,18 +51,41 @@ void FragmentMatcher::Find(std::string_view text, std::vector<int>& entries) {
   if (longest_ == 0) return;
   found_.clear();
   NextGeneration();
-  if (anchored_) {
-    for (std::uint32_t bits = anchors_.Find(text); bits != 0; bits &= bits - 1)
-      found_.push_back(static_cast<std::uint32_t>(std::countr_zero(bits)));
-  } else if (text.size() >= 4 * longest_)
+  switch (search_) {
+    case Search::Anchors:
+      for (std::uint32_t bits = anchors_.Find(text); bits != 0; bits &= bits - 1)
+        found_.push_back(static_cast<std::uint32_t>(std::countr_zero(bits)));
+      break;
+    case Search::Sieve:
+      if (Sift(text)) break;
+      [[fallthrough]];
+    case Search::Automaton:
+      Scan(text);
+      break;
+  }
+  for (std::uint32_t d : found_)
+    entries.insert(entries.end(), entries_.begin() + firstEntry_[d], entries_.begin() + firstEntry_[d + 1]);
+  if (found_.size() > 1) std::sort(entries.begin(), entries.end());
+}
+
+// Leaves found_ empty when the sieve gives up on the text.
+bool FragmentMatcher::Sift(std::string_view text) {
+  if (!sieve_.Find(text, found_)) {
+    found_.clear();
+    return false;
+  }
+  std::sort(found_.begin(), found_.end());
+  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+  return true;
+}
+
+void FragmentMatcher::Scan(std::string_view text) {
+  if (text.size() >= 4 * longest_)
     ScanInParts<4>(text);
   else if (text.size() >= 2 * longest_)
     ScanInParts<2>(text);
   else
     ScanWhole(text);
-  for (std::uint32_t d : found_)
-    entries.insert(entries.end(), entries_.begin() + firstEntry_[d], entries_.begin() + firstEntry_[d + 1]);
-  if (found_.size() > 1) std::sort(entries.begin(), entries.end());
 }
 
 // A step of the automaton waits for the one before it. Scanning several parts

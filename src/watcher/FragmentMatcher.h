@@ -4,8 +4,9 @@
 // entries there are. It compares bytes: the caller folds the case of the
 // fragments and of the text alike beforehand.
 //
-// A few fragments of three bytes or more are searched for by AnchorSearch
-// instead, which is faster while it has only a few anchors to look for.
+// Two faster searches take the fragments when they can: AnchorSearch a few
+// fragments of three bytes or more, GramSieve more fragments of four bytes or
+// more.
 //
 // Memory stays linear in the fragments' total length: the shallow states,
 // where a scan spends nearly all of its time, get full transition rows over
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "watcher/AnchorSearch.h"
+#include "watcher/GramSieve.h"
 
 namespace quendrix {
 
@@ -33,6 +35,10 @@ class FragmentMatcher {
   // Fills entries with every entry whose fragment occurs in text, each once,
   // in ascending order.
   void Find(std::string_view text, std::vector<int>& entries);
+
+  enum class Search { Automaton, Anchors, Sieve };
+  // The way Find searches for the fragments of the last Build.
+  Search UsedSearch() const { return search_; }
 
  private:
   using State = std::uint32_t;
@@ -61,6 +67,8 @@ class FragmentMatcher {
 
   // Scanning (FragmentMatcher.cpp).
   class Stepper;
+  bool Sift(std::string_view text);
+  void Scan(std::string_view text);
   template <std::size_t kParts>
   void ScanInParts(std::string_view text);
   void ScanWhole(std::string_view text);
@@ -94,9 +102,11 @@ class FragmentMatcher {
   std::vector<std::uint32_t> firstEntry_;
   std::vector<int> entries_;
 
-  // Set when anchors_ took the fragments; the automaton then waits unused.
+  // The automaton waits unused while anchors_ has the fragments, and serves
+  // sieve_ only for the texts it gives up on.
   AnchorSearch anchors_;
-  bool anchored_ = false;
+  GramSieve sieve_;
+  Search search_ = Search::Automaton;
 
   // Scratch of Find, kept to spare an allocation per text.
   std::vector<std::uint32_t> seen_;  // generation in which a distinct fragment was last found

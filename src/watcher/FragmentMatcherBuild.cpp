@@ -18,7 +18,14 @@ void FragmentMatcher::Build(const std::vector<std::string>& fragments) {
   for (std::string_view fragment : distinct) longest_ = std::max(longest_, fragment.size());
   seen_.assign(distinct.size(), 0);
   generation_ = 0;
-  anchored_ = anchors_.Build(distinct);
+  if (anchors_.Build(distinct)) {
+    search_ = Search::Anchors;
+    sieve_.Build({});  // lets go of the fragments of an earlier build
+  } else if (sieve_.Build(distinct)) {
+    search_ = Search::Sieve;
+  } else {
+    search_ = Search::Automaton;
+  }
 }
 
 // Identical fragments share one path through the automaton. Sorting them also

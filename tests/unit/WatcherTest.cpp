@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 
 namespace quendrix {
 namespace {
+
+using namespace std::string_view_literals;
 
 using Log = std::vector<std::string>;
 
@@ -99,20 +102,22 @@ TEST_F(WatcherTest, EmptyAndBlankTitlesAreNeverActedOnNorRecorded) {
 }
 
 struct MatchCase {
-  const char* title;
+  std::string_view title;
   const char* fragment;
   bool matches;
 };
 
 void PrintTo(const MatchCase& c, std::ostream* out) {
-  *out << '"' << c.title << "\" / \"" << c.fragment << '"';
+  *out << '"';
+  for (char ch : c.title) *out << (ch == '\0' ? std::string("\\0") : std::string(1, ch));
+  *out << "\" / \"" << c.fragment << '"';
 }
 
 class TitleMatchTest : public WatcherTest, public ::testing::WithParamInterface<MatchCase> {};
 
 TEST_P(TitleMatchTest, FoldedFragmentOccursInTrimmedFoldedTitle) {
   AddEntry("m", GetParam().fragment);
-  desktop.AddWindow(20, GetParam().title);
+  desktop.AddWindow(20, std::string(GetParam().title));
   Tick();
   EXPECT_EQ(TakeActions(), GetParam().matches ? Log{"ShowWindow(20, Maximize)"} : Log{});
   EXPECT_EQ(Handled().size(), GetParam().matches ? 1u : 0u);
@@ -139,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"Editor", "", false}, MatchCase{"\tTab\x1F", "tab", true},
                       MatchCase{"a\tb", "A\tB", true}, MatchCase{" \u00A0x\x7F ", "\u00A0X\x7F", true},
                       MatchCase{k300.c_str(), "wxyz", true}, MatchCase{k300.c_str(), "ZL", false},
-                      MatchCase{k300.c_str(), "later", false}));
+                      MatchCase{k300.c_str(), "later", false},
+                      // A title ends at its first zero, wherever it stands.
+                      MatchCase{"Werbung\0advert"sv, "werbung", true}, MatchCase{"Werbung\0advert"sv, "advert", false},
+                      MatchCase{"  \0advert"sv, "advert", false}, MatchCase{"ÄRGER\0x"sv, "ärger", true},
+                      MatchCase{"ä\0ä"sv, "ää", false}));
 
 // Every script, through the same fold on both sides.
 INSTANTIATE_TEST_SUITE_P(
@@ -457,21 +466,32 @@ TEST(FragmentMatcher, FindsExactlyWhatThePlainSearchFinds) {
   // From only the root in full rows, through some, to all states.
   const std::size_t denseBudgets[] = {0, 300, FragmentMatcher::kDefaultDenseCells};
   std::mt19937 random(20240607);
-  for (int round = 0; round < 400; ++round) {
+  std::map<FragmentMatcher::Search, int> searches;
+  for (int round = 0; round < 600; ++round) {
     const std::vector<std::string>& alphabet = alphabets[round % std::size(alphabets)];
-    // Every other round a few fragments of three bytes or more, as the
-    // search by anchors takes them; else any number of any length.
-    const bool few = round % 2 == 0;
-    std::vector<std::string> fragments(std::uniform_int_distribution<int>(few ? 1 : 0, few ? 8 : 40)(random));
+    // A third of the rounds a few fragments of three bytes or more, as the
+    // search by anchors takes them; a third more fragments of four bytes or
+    // more, as the sieve takes them; else any number of any length.
+    const int kind = round % 3;
+    const std::size_t shortest = kind == 0 ? AnchorSearch::kAnchorLength : kind == 1 ? kGramLength : 0;
+    std::vector<std::string> fragments(std::uniform_int_distribution<int>(kind == 0 ? 1 : kind == 1 ? 9 : 0,
+                                                                          kind == 0 ? 8 : 40)(random));
     for (std::string& fragment : fragments) {
-      do fragment = RandomText(random, alphabet, round % 3 == 0 ? 12 : 5);
-      while (few && FoldCase(fragment).size() < AnchorSearch::kAnchorLength);
+      do fragment = RandomText(random, alphabet, round % 4 < 2 ? 12 : 5);
+      while (FoldCase(fragment).size() < shortest);
     }
+    // Texts that hold some of the fragments, or parts of them, and texts
+    // drawn at random.
     std::vector<std::string> texts;
-    for (int t = 0; t < 20; ++t) texts.push_back(RandomText(random, alphabet, round % 2 ? 80 : 254));
+    for (int t = 0; t < 20; ++t) {
+      texts.push_back(RandomText(random, alphabet, round % 2 ? 80 : 254));
+      if (t % 2 == 0 && !fragments.empty())
+        texts.back() += fragments[random() % fragments.size()] + RandomText(random, alphabet, 40);
+    }
     for (std::size_t budget : denseBudgets) {
       FragmentMatcher matcher(budget);
       matcher.Build(Folded(fragments));
+      ++searches[matcher.UsedSearch()];
       std::vector<int> found;
       for (const std::string& text : texts) {
         matcher.Find(FoldCase(text), found);
@@ -479,6 +499,27 @@ TEST(FragmentMatcher, FindsExactlyWhatThePlainSearchFinds) {
       }
     }
   }
+  // Each search had its share of the rounds.
+  EXPECT_GT(searches[FragmentMatcher::Search::Anchors], 300);
+  EXPECT_GT(searches[FragmentMatcher::Search::Automaton], 300);
+  if (CanFindGramPlaces()) {
+    EXPECT_GT(searches[FragmentMatcher::Search::Sieve], 200);
+  }
+}
+
+TEST(FragmentMatcher, FindsEveryFragmentInATextTooBusyForTheSieve) {
+  // More places to compare than the sieve takes: the automaton scans the
+  // text instead, and still finds the fragment that stands only at its end.
+  std::vector<std::string> fragments;
+  for (int i = 0; i < 12; ++i) fragments.push_back("entry" + std::to_string(i));
+  std::string text;
+  for (std::size_t n = 0; n <= GramSieve::kMaxCandidates; ++n) text += "entry3 ";
+  text += "entry11";
+  FragmentMatcher matcher;
+  matcher.Build(fragments);
+  std::vector<int> found;
+  matcher.Find(text, found);
+  EXPECT_EQ(found, (std::vector<int>{1, 3, 11}));  // entry1 stands in entry11
 }
 
 TEST(FragmentMatcher, RebuildForgetsTheOldFragments) {

@@ -1,0 +1,155 @@
+#include "watcher/GramScan.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUENDRIX_GRAM_VECTORS 1
+#include <immintrin.h>
+#endif
+
+namespace quendrix {
+namespace {
+
+constexpr std::uint32_t kSpreadA = 0x9E3779B1u;
+constexpr std::uint32_t kSpreadB = 0x85EBCA77u;
+
+// The places that passed, up to one more than there is room for; a place
+// whose gram runs past the end of the text does not count.
+class Places {
+ public:
+  Places(std::uint32_t* places, std::size_t maxPlaces, std::size_t textSize)
+      : places_(places), maxPlaces_(maxPlaces), textSize_(textSize) {}
+  // Says whether there is room for more.
+  bool Add(std::size_t place) {
+    if (place + kGramLength > textSize_) return true;
+    places_[count_++] = static_cast<std::uint32_t>(place);
+    return count_ <= maxPlaces_;
+  }
+  std::size_t Count() const { return count_; }
+
+ private:
+  std::uint32_t* places_;
+  std::size_t maxPlaces_;
+  std::size_t textSize_;
+  std::size_t count_ = 0;
+};
+
+}  // namespace
+
+std::uint32_t GramAt(const char* at) {
+  std::uint32_t gram;
+  std::memcpy(&gram, at, kGramLength);
+  return gram;
+}
+
+// The word from the high bits of one hash; the bits from bits of both hashes
+// that the word leaves.
+GramProbe ProbeGram(std::uint32_t gram, unsigned wordShift) {
+  const std::uint32_t a = gram * kSpreadA;
+  const std::uint32_t b = gram * kSpreadB;
+  return {a >> wordShift, (1u << (b >> 27)) | (1u << ((b >> 22) & 31)) | (1u << ((a >> 13) & 31))};
+}
+
+#if defined(QUENDRIX_GRAM_VECTORS)
+
+namespace {
+
+// ProbeGram, eight grams at a time.
+struct Probes {
+  __m256i spreadA, spreadB, one, low5;
+  __m128i wordShift;
+};
+
+// The places at, at + 4, ..., at + 28 whose grams pass the filter, as bits 0
+// to 7.
+__attribute__((target("avx2"), always_inline)) inline unsigned PassingPlaces(const char* at, const std::uint32_t* words,
+                                                                             const Probes& p) {
+  const __m256i gram = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  const __m256i a = _mm256_mullo_epi32(gram, p.spreadA);
+  const __m256i b = _mm256_mullo_epi32(gram, p.spreadB);
+  __m256i bits = _mm256_sllv_epi32(p.one, _mm256_srli_epi32(b, 27));
+  bits = _mm256_or_si256(bits, _mm256_sllv_epi32(p.one, _mm256_and_si256(_mm256_srli_epi32(b, 22), p.low5)));
+  bits = _mm256_or_si256(bits, _mm256_sllv_epi32(p.one, _mm256_and_si256(_mm256_srli_epi32(a, 13), p.low5)));
+  const __m256i word = _mm256_i32gather_epi32(reinterpret_cast<const int*>(words), _mm256_srl_epi32(a, p.wordShift), 4);
+  const __m256i passed = _mm256_cmpeq_epi32(_mm256_and_si256(word, bits), bits);
+  return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(passed)));
+}
+
+constexpr std::size_t kBlock = 32;
+// The bytes that a block reads: up to the end of the gram at its last place.
+template <std::size_t kStride>
+constexpr std::size_t kBlockReads = kBlock - kStride + kGramLength;
+
+// Tests the places of a block of kBlock at bytes, which stand at `at` in the
+// text, those before `from` excepted. Nearly every block has no place that
+// passes, so its places are all tested before any is looked at.
+template <std::size_t kStride>
+__attribute__((target("avx2"), always_inline)) inline bool TestBlock(const char* bytes, std::size_t at,
+                                                                     std::size_t from, const std::uint32_t* words,
+                                                                     const Probes& p, Places& places) {
+  constexpr std::size_t kLoads = kGramLength / kStride;
+  unsigned passing[kLoads];
+  unsigned any = 0;
+  for (std::size_t r = 0; r < kLoads; ++r) any |= passing[r] = PassingPlaces(bytes + r * kStride, words, p);
+  if (any == 0) return true;
+  for (std::size_t r = 0; r < kLoads; ++r)
+    for (unsigned mask = passing[r]; mask != 0; mask &= mask - 1) {
+      const std::size_t place = at + r * kStride + 4 * static_cast<std::size_t>(std::countr_zero(mask));
+      if (place >= from && !places.Add(place)) return false;
+    }
+  return true;
+}
+
+template <std::size_t kStride>
+__attribute__((target("avx2"))) void FindPlaces(std::string_view text, const GramFilter& filter, Places& places) {
+  const Probes p{_mm256_set1_epi32(static_cast<int>(kSpreadA)), _mm256_set1_epi32(static_cast<int>(kSpreadB)),
+                 _mm256_set1_epi32(1), _mm256_set1_epi32(31), _mm_cvtsi32_si128(static_cast<int>(filter.wordShift))};
+  std::size_t at = 0;
+  for (; at + kBlockReads<kStride> <= text.size(); at += kBlock)
+    if (!TestBlock<kStride>(text.data() + at, at, at, filter.words, p, places)) return;
+  if (at + kGramLength > text.size()) return;
+  // The last places: a block that ends with the text and overlaps the one
+  // before, on the same places modulo kStride; a text too short for one
+  // block is copied and padded with zeros.
+  if (at != 0) {
+    const std::size_t last = (text.size() - kBlockReads<kStride>) / kStride * kStride;
+    TestBlock<kStride>(text.data() + last, last, at, filter.words, p, places);
+    return;
+  }
+  char padded[kBlockReads<kStride>] = {};
+  std::memcpy(padded, text.data(), text.size());
+  TestBlock<kStride>(padded, 0, 0, filter.words, p, places);
+}
+
+}  // namespace
+
+bool CanFindGramPlaces() { return __builtin_cpu_supports("avx2"); }
+
+std::size_t FindGramPlaces(std::string_view text, const GramFilter& filter, std::uint32_t* places,
+                           std::size_t maxPlaces) {
+  Places found(places, maxPlaces, text.size());
+  switch (filter.stride) {
+    case 4:
+      FindPlaces<4>(text, filter, found);
+      break;
+    case 2:
+      FindPlaces<2>(text, filter, found);
+      break;
+    default:
+      FindPlaces<1>(text, filter, found);
+      break;
+  }
+  return found.Count();
+}
+
+#else
+
+bool CanFindGramPlaces() { return false; }
+
+std::size_t FindGramPlaces(std::string_view, const GramFilter&, std::uint32_t*, std::size_t) { return 0; }
+
+#endif
+
+}  // namespace quendrix

@@ -1,0 +1,39 @@
+#pragma once
+// The places of a text whose four-byte grams may be in a Bloom filter of
+// 32-bit words, three bits per gram in one word, tested eight places at a
+// time with AVX2. GramSieve builds the filter and compares what passes.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace quendrix {
+
+constexpr std::size_t kGramLength = 4;
+
+// Whether this processor can run FindGramPlaces: an x86-64 one with AVX2.
+bool CanFindGramPlaces();
+
+// The gram that starts at `at`, as the vectors load it.
+std::uint32_t GramAt(const char* at);
+
+// Where a gram lives in the filter: its word, and its bits in that word.
+struct GramProbe {
+  std::uint32_t word;
+  std::uint32_t bits;
+};
+// A filter of 2^(32 - wordShift) words.
+GramProbe ProbeGram(std::uint32_t gram, unsigned wordShift);
+
+struct GramFilter {
+  const std::uint32_t* words;
+  unsigned wordShift;
+  std::size_t stride;  // 1, 2 or 4: only the places that are its multiples are tested
+};
+
+// Writes to places, in no particular order, the tested places of text that
+// hold a whole gram that passes the filter, and returns how many. Stops
+// after maxPlaces + 1 of them, so that places must have room for as many.
+std::size_t FindGramPlaces(std::string_view text, const GramFilter& filter, std::uint32_t* places,
+                           std::size_t maxPlaces);
+
+}  // namespace quendrix
