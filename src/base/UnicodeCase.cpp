@@ -84,20 +84,27 @@ std::string Map(const CaseTable& table, std::string_view text) {
 
 }  // namespace
 
-Folding FoldCase(std::string_view text, char* out, std::size_t maxUnits) {
+namespace {
+
+// With kToZero, ends at the first zero byte as well: a zero is no ASCII
+// character to the run's test, and so costs nothing there.
+template <bool kToZero>
+Folding Fold(std::string_view text, char* out, std::size_t maxUnits) {
   const CaseTable& table = FoldTable();
   char* const start = out;
   std::size_t i = 0;
   std::size_t units = 0;
+  const auto inAsciiRun = [](char c) {
+    return kToZero ? static_cast<signed char>(c) > 0 : static_cast<signed char>(c) >= 0;
+  };
   while (i < text.size()) {
     // A run of ASCII, one unit a byte, as far as the units go.
     const std::size_t room = maxUnits - units;
     const std::size_t runEnd = text.size() - i <= room ? text.size() : i + room;
     const std::size_t runStart = i;
-    for (; i < runEnd && static_cast<unsigned char>(text[i]) < 0x80; ++i)
-      *out++ = kAsciiFold[static_cast<unsigned char>(text[i])];
+    for (; i < runEnd && inAsciiRun(text[i]); ++i) *out++ = kAsciiFold[static_cast<unsigned char>(text[i])];
     units += i - runStart;
-    if (i == runEnd) break;
+    if (i == runEnd || (kToZero && text[i] == '\0')) break;
     const Utf8Character character = DecodeUtf8(text.substr(i));
     const std::size_t taken = character.code > 0xFFFF ? 2 : 1;
     if (units + taken > maxUnits) break;
@@ -109,6 +116,14 @@ Folding FoldCase(std::string_view text, char* out, std::size_t maxUnits) {
       out = table.Put(character.code, out);
   }
   return {i, static_cast<std::size_t>(out - start)};
+}
+
+}  // namespace
+
+Folding FoldCase(std::string_view text, char* out, std::size_t maxUnits) { return Fold<false>(text, out, maxUnits); }
+
+Folding FoldCaseToZero(std::string_view text, char* out, std::size_t maxUnits) {
+  return Fold<true>(text, out, maxUnits);
 }
 
 std::string FoldCase(std::string_view text) {

@@ -34,6 +34,8 @@ struct Folding {
   std::size_t written;  // bytes written to out
 };
 Folding FoldCase(std::string_view text, char* out, std::size_t maxUnits = SIZE_MAX);
+// The same, ending at the first zero byte too, where a window title ends.
+Folding FoldCaseToZero(std::string_view text, char* out, std::size_t maxUnits);
 std::string FoldCase(std::string_view text);
 
 // For display; a byte that is not UTF-8 becomes U+FFFD.

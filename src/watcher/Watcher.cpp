@@ -65,20 +65,19 @@ bool Watcher::CheckWindow(WindowHandle window) {
 
 // The title up to its first zero, cut to what the system's own call would
 // give, trimmed of blanks and control characters; foldedTitle_ is the same
-// text case folded. The cut comes with the folding, in one pass. Blanks and
+// text case folded. The cuts come with the folding, in one pass. Blanks and
 // control characters are ASCII, one unit each, and fold to themselves byte
 // for byte, so what is trimmed off the title's end is trimmed off the
 // folding's end too.
 std::string_view Watcher::ReadTitle(WindowHandle window) {
   desktop_.GetWindowText(window, title_);
   std::string_view title = title_;
-  title = title.substr(0, title.find('\0'));
   std::size_t leading = 0;
   while (leading < title.size() && IsBlankOrControl(title[leading])) ++leading;
   if (leading >= kTitleUnits) title = {};
   title.remove_prefix(std::min(leading, title.size()));
   if (folded_.size() < kMaxFoldGrowth * title.size()) folded_.resize(kMaxFoldGrowth * title.size());
-  const Folding folding = FoldCase(title, folded_.data(), kTitleUnits - std::min(leading, kTitleUnits));
+  const Folding folding = FoldCaseToZero(title, folded_.data(), kTitleUnits - std::min(leading, kTitleUnits));
   title = title.substr(0, folding.read);
   std::size_t folded = folding.written;
   while (!title.empty() && IsBlankOrControl(title.back())) {
