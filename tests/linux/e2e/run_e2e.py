@@ -339,8 +339,12 @@ def unwritable_configuration(desktop, args, work):
     keys(desktop, dialog, "Return", "KP_Enter")
     time.sleep(1)
     check(desktop.visible_window("Quendrix - Parameter") is not None, "Enter does not close the dialog")
+    written = os.stat(config).st_ino
     keys(desktop, dialog, "alt+f")  # Fertig (OK)
     check(wait_for(lambda: desktop.visible_window("Quendrix - Parameter") is None, 5), "OK closes the dialog")
+    # The save follows the dialog's closing and replaces the file; until then
+    # the old file is there, and a change to it now would race the save.
+    check(wait_for(lambda: os.stat(config).st_ino != written, 10), "OK saves the file anew")
     with open(config, encoding="utf-8") as ini:
         saved = ini.read()
     check("werbung" in saved and "enterme" not in saved, "Enter in the title edit added nothing")
