@@ -2,6 +2,7 @@
 // same titles: the matching has to stay within a small factor of the reading.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -159,6 +160,33 @@ void CheckTick(benchmark::State& state, void (*fill)(Entries&)) {
   state.counters["closed"] = static_cast<double>(desktop.closeRequests) / static_cast<double>(state.iterations());
 }
 
+// The tick and the reading and folding it is held against, taking turns in
+// every iteration, so that both meet the same state of a busy machine; on a
+// shared one, the medians of two separate benchmarks can be apart by more
+// than the difference they are meant to show.
+void TickOverFold(benchmark::State& state, void (*fill)(Entries&)) {
+  LeanDesktop desktop(MakeTitles(static_cast<std::size_t>(state.range(0))));
+  TitleReader reader(desktop, true);
+  Entries entries;
+  fill(entries);
+  Watcher watcher(desktop, OsVersion{2, 5, 1}, entries.opCodes, entries.titles);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration tick{}, fold{};
+  const auto timed = [](Clock::duration& total, auto&& pass) {
+    const Clock::time_point start = Clock::now();
+    pass();
+    total += Clock::now() - start;
+  };
+  bool tickFirst = false;
+  for (auto _ : state) {
+    tickFirst = !tickFirst;
+    if (tickFirst) timed(tick, [&] { watcher.CheckAllWindows(); });
+    timed(fold, [&] { desktop.EnumWindows(reader); });
+    if (!tickFirst) timed(tick, [&] { watcher.CheckAllWindows(); });
+  }
+  state.counters["tick_over_fold"] = std::chrono::duration<double>(tick) / std::chrono::duration<double>(fold);
+}
+
 void ReadTitles(benchmark::State& state, bool fold) {
   LeanDesktop desktop(MakeTitles(static_cast<std::size_t>(state.range(0))));
   TitleReader reader(desktop, fold);
@@ -170,6 +198,9 @@ BENCHMARK_CAPTURE(ReadTitles, and_fold_case, true)->Arg(1000)->Arg(10000)->Unit(
 BENCHMARK_CAPTURE(CheckTick, 4_entries, DefaultEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CheckTick, 40_entries, FortyEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CheckTick, 1859_entries, ManyEntries)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TickOverFold, 4_entries, DefaultEntries)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TickOverFold, 40_entries, FortyEntries)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TickOverFold, 1859_entries, ManyEntries)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quendrix
