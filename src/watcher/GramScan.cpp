@@ -62,11 +62,32 @@ struct Probes {
   __m128i wordShift;
 };
 
-// The places at, at + 4, ..., at + 28 whose grams pass the filter, as bits 0
-// to 7.
-__attribute__((target("avx2"), always_inline)) inline unsigned PassingPlaces(const char* at, const std::uint32_t* words,
-                                                                             const Probes& p) {
-  const __m256i gram = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+// The spacing of the eight places that one probe tests: the stride 3 takes
+// places three bytes apart, the others four, as the grams load.
+template <std::size_t kStride>
+constexpr std::size_t kLaneSpacing = kStride == 3 ? 3 : 4;
+
+// The grams at at, at + spacing, ..., at + 7 * spacing. Four-byte spacing is
+// one load. Three-byte spacing takes the grams of two 16-byte loads apart;
+// the second starts at at + 9, not at + 12, so that it ends where the last
+// gram does and the block reads no further than kBlockReads.
+template <std::size_t kStride>
+__attribute__((target("avx2"), always_inline)) inline __m256i GramsAt(const char* at) {
+  if constexpr (kLaneSpacing<kStride> == 4) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  } else {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 9));
+    const __m256i both = _mm256_set_m128i(high, low);
+    const __m256i spread = _mm256_setr_epi8(0, 1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 9, 10, 11, 12,  //
+                                            3, 4, 5, 6, 6, 7, 8, 9, 9, 10, 11, 12, 12, 13, 14, 15);
+    return _mm256_shuffle_epi8(both, spread);
+  }
+}
+
+// Which of the eight grams pass the filter, as bits 0 to 7.
+__attribute__((target("avx2"), always_inline)) inline unsigned PassingGrams(__m256i gram, const std::uint32_t* words,
+                                                                            const Probes& p) {
   const __m256i a = _mm256_mullo_epi32(gram, p.spreadA);
   const __m256i b = _mm256_mullo_epi32(gram, p.spreadB);
   __m256i bits = _mm256_sllv_epi32(p.one, _mm256_srli_epi32(b, 27));
@@ -77,10 +98,12 @@ __attribute__((target("avx2"), always_inline)) inline unsigned PassingPlaces(con
   return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(passed)));
 }
 
-constexpr std::size_t kBlock = 32;
+// A block holds eight places per probe, kLaneSpacing / kStride probes.
+template <std::size_t kStride>
+constexpr std::size_t kBlock = 8 * kLaneSpacing<kStride>;
 // The bytes that a block reads: up to the end of the gram at its last place.
 template <std::size_t kStride>
-constexpr std::size_t kBlockReads = kBlock - kStride + kGramLength;
+constexpr std::size_t kBlockReads = kBlock<kStride> - kStride + kGramLength;
 
 // Tests the places of a block of kBlock at bytes, which stand at `at` in the
 // text, those before `from` excepted. Nearly every block has no place that
@@ -89,14 +112,16 @@ template <std::size_t kStride>
 __attribute__((target("avx2"), always_inline)) inline bool TestBlock(const char* bytes, std::size_t at,
                                                                      std::size_t from, const std::uint32_t* words,
                                                                      const Probes& p, Places& places) {
-  constexpr std::size_t kLoads = kGramLength / kStride;
+  constexpr std::size_t kSpacing = kLaneSpacing<kStride>;
+  constexpr std::size_t kLoads = kSpacing / kStride;
   unsigned passing[kLoads];
   unsigned any = 0;
-  for (std::size_t r = 0; r < kLoads; ++r) any |= passing[r] = PassingPlaces(bytes + r * kStride, words, p);
+  for (std::size_t r = 0; r < kLoads; ++r)
+    any |= passing[r] = PassingGrams(GramsAt<kStride>(bytes + r * kStride), words, p);
   if (any == 0) return true;
   for (std::size_t r = 0; r < kLoads; ++r)
     for (unsigned mask = passing[r]; mask != 0; mask &= mask - 1) {
-      const std::size_t place = at + r * kStride + 4 * static_cast<std::size_t>(std::countr_zero(mask));
+      const std::size_t place = at + r * kStride + kSpacing * static_cast<std::size_t>(std::countr_zero(mask));
       if (place >= from && !places.Add(place)) return false;
     }
   return true;
@@ -107,7 +132,7 @@ __attribute__((target("avx2"))) void FindPlaces(std::string_view text, const Gra
   const Probes p{_mm256_set1_epi32(static_cast<int>(kSpreadA)), _mm256_set1_epi32(static_cast<int>(kSpreadB)),
                  _mm256_set1_epi32(1), _mm256_set1_epi32(31), _mm_cvtsi32_si128(static_cast<int>(filter.wordShift))};
   std::size_t at = 0;
-  for (; at + kBlockReads<kStride> <= text.size(); at += kBlock)
+  for (; at + kBlockReads<kStride> <= text.size(); at += kBlock<kStride>)
     if (!TestBlock<kStride>(text.data() + at, at, at, filter.words, p, places)) return;
   if (at + kGramLength > text.size()) return;
   // The last places: a block that ends with the text and overlaps the one
@@ -133,6 +158,9 @@ std::size_t FindGramPlaces(std::string_view text, const GramFilter& filter, std:
   switch (filter.stride) {
     case 4:
       FindPlaces<4>(text, filter, found);
+      break;
+    case 3:
+      FindPlaces<3>(text, filter, found);
       break;
     case 2:
       FindPlaces<2>(text, filter, found);

@@ -27,7 +27,7 @@ GramProbe ProbeGram(std::uint32_t gram, unsigned wordShift);
 struct GramFilter {
   const std::uint32_t* words;
   unsigned wordShift;
-  std::size_t stride;  // 1, 2 or 4: only the places that are its multiples are tested
+  std::size_t stride;  // 1 to 4: only the places that are its multiples are tested
 };
 
 // Writes to places, in no particular order, the tested places of text that

@@ -25,7 +25,7 @@ bool GramSieve::Build(const std::vector<std::string_view>& fragments) {
                                  })->size();
     // The widest stride the fragments allow, or a narrower one where too many
     // of them share the grams of every stretch they have.
-    for (std::size_t stride : {4, 2, 1}) {
+    for (std::size_t stride : {4, 3, 2, 1}) {
       stride_ = stride;
       if (shortest >= kGramLength + stride - 1 && ChooseGrams()) {
         IndexGrams();

@@ -10,7 +10,7 @@
 // places at a time with one gather; the stretch is one stride long, so every
 // occurrence of a fragment has one of its stretch's grams on a tested place.
 // Where a gram passes the filter, the fragments with that very gram are
-// compared whole. The stride is 4, 2 or 1, the widest that the shortest
+// compared whole. The stride is 4, 3, 2 or 1, the widest that the shortest
 // fragment allows and that lets no gram be chosen too often.
 //
 // It needs a processor with AVX2; without, Build declines the fragments.

@@ -87,20 +87,32 @@ class UnicodeText(QuendrixTestCase):
             assert_holds(lambda: windows.count(CHINESE_TITLE, "close") == 0, SEVERAL_TICKS_S,
                          "the window titled in Chinese left alone")
 
-    def test_among_forty_entries_each_closes_its_own_window_whatever_the_case(self):
-        # So many entries of four letters or more take the search for many.
-        entries = [("xp", f"werbung{n:02d}") for n in range(38)] + [("xp", "реклама12"), ("xp", "STRASSENBAHN")]
-        matching = ["WERBUNG07 – Editor", "Реклама12 – Notepad", "Straßenbahn – Fahrplan"]
-        other = "Werbung 7 – Editor"
-        with self.quendrix() as run:
-            run.app.ini_path.write_bytes(UTF8_MARK + ini_text(entries, wait=200, start_wait=1).encode("utf-8"))
-            run.app.start()
-            wait_until(run.driver.tray_icon_count, 30, "the tray icon")
-            windows = run.open_windows("windows", normal=matching + [other])
-            for title in matching:
-                windows.wait_for(title, "close", timeout=20)
-            assert_holds(lambda: windows.count(other, "close") == 0, SEVERAL_TICKS_S,
-                         "the window that matches no entry left alone")
+    def test_among_many_entries_each_closes_its_own_window_whatever_the_case(self):
+        # So many entries of four bytes or more take the search for many. Forty
+        # that differ only at their end have it test every other place of a
+        # title; ten words of seven bytes or more every fourth; one of six
+        # bytes among them every third. The fragments stand late in some titles.
+        forty = [f"werbung{n:02d}" for n in range(38)] + ["реклама12", "STRASSENBAHN"]
+        words = ["werbung", "reklame", "angebot", "gewinnspiel", "rabattaktion", "sonderpreis", "gutschein",
+                 "newsletter", "реклама", "STRASSENBAHN"]
+        cases = [
+            (forty, ["WERBUNG07 – Editor", "Реклама12 – Notepad", "Straßenbahn – Fahrplan"], "Werbung 7 – Editor"),
+            (words, ["Unser NEWSLETTER – Posteingang", "Aktuelle Angebote und GUTSCHEINE", "Реклама – Notepad",
+                     "Straßenbahn – Fahrplan"], "Neue Nachricht – Editor"),
+            (words + ["dienst"], ["Fragen und Antworten zum KUNDENDIENST", "Реклама – Notepad"],
+             "Neue Nachricht – Editor"),
+        ]
+        for fragments, matching, other in cases:
+            with self.subTest(entries=len(fragments), shortest=min(fragments, key=len)), self.quendrix() as run:
+                ini = ini_text([("xp", fragment) for fragment in fragments], wait=200, start_wait=1)
+                run.app.ini_path.write_bytes(UTF8_MARK + ini.encode("utf-8"))
+                run.app.start()
+                wait_until(run.driver.tray_icon_count, 30, "the tray icon")
+                windows = run.open_windows("windows", normal=matching + [other])
+                for title in matching:
+                    windows.wait_for(title, "close", timeout=20)
+                assert_holds(lambda: windows.count(other, "close") == 0, SEVERAL_TICKS_S,
+                             "the window that matches no entry left alone")
 
     def test_a_file_under_a_cyrillic_and_chinese_folder_name_loads_and_saves(self):
         with self.quendrix() as run:

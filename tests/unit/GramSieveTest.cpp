@@ -53,7 +53,7 @@ TEST_F(GramSieveTest, FindsExactlyWhatThePlainSearchFinds) {
   int compared = 0;
   for (int round = 0; round < 300; ++round) {
     const std::string& alphabet = alphabets[round % std::size(alphabets)];
-    // The shortest fragment sets the stride: 1, 2 or 4.
+    // The shortest fragment sets the stride: 1, 2, 3 or 4.
     const std::size_t shortest = kGramLength + round % 5;
     std::vector<std::string> fragments(1 + random() % 60);
     for (std::string& fragment : fragments) fragment = RandomBytes(random, alphabet, shortest + random() % 9);
@@ -77,9 +77,10 @@ TEST_F(GramSieveTest, FindsExactlyWhatThePlainSearchFinds) {
 
 TEST_F(GramSieveTest, FindsFragmentsAtTheVeryEdgesOfTextsOfEveryLength) {
   // The shortest fragment of each set makes the sieve test every place,
-  // every other one, and every fourth.
+  // every other one, every third and every fourth.
   const std::vector<std::string> sets[] = {
-      {"edge", "wxyz1", "lastone"}, {"edges", "wxyz1", "lastone"}, {"edgesof", "wxyz123", "lastone"}};
+      {"edge", "wxyz1", "lastone"}, {"edges", "wxyz1", "lastone"}, {"edgeso", "wxyz12", "lastone"},
+      {"edgesof", "wxyz123", "lastone"}};
   for (const std::vector<std::string>& fragments : sets) {
     GramSieve sieve;
     ASSERT_TRUE(sieve.Build(Views(fragments)));
