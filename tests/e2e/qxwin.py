@@ -1,6 +1,7 @@
 """The tests' side of qxwin.exe: its driver commands, and the windows it
 opens together with the log of what happened to them."""
 
+import time
 from pathlib import Path
 
 from winedesktop import wait_until
@@ -69,6 +70,14 @@ class Driver:
         """The first matching window's text as WM_GETTEXT gives it, or None."""
         result = self._run("gettext", *window_options(**window))
         return _lines(result.stdout).removesuffix("\n") if result.returncode == 0 else None
+
+    def shown_text(self, timeout=10, **window):
+        """The text of a window that is on screen. A read that fails on a busy
+        desktop is asked again for up to timeout seconds; None if none succeeds."""
+        deadline = time.monotonic() + timeout
+        while (text := self.text(**window)) is None and time.monotonic() < deadline:
+            time.sleep(0.2)
+        return text
 
     def set_text(self, text, **window):
         return self._run("settext", *window_options(**window), text).returncode == 0

@@ -1,8 +1,6 @@
 """End-to-end tests of the configuration dialog, opened from the tray menu
 and worked through its own controls."""
 
-import time
-
 from e2ecase import (GERMAN, MENU_CONFIGURATION, NEVER_MS, NEVER_S, QuendrixTestCase, setUpModule,
                      tearDownModule)  # noqa: F401
 from qxwin import VK_DOWN, VK_ESCAPE, WM_KEYDOWN
@@ -26,17 +24,6 @@ def control(control_id):
     return dict(DIALOG, child_id=control_id)
 
 
-def read_captions(run, control_ids, timeout=10):
-    """The text of each control. A read that the busy desktop let fail (None)
-    is asked again for a while; what the controls do say is returned as it is."""
-    deadline = time.monotonic() + timeout
-    while True:
-        shown = {control_id: run.driver.text(**control(control_id)) for control_id in control_ids}
-        if None not in shown.values() or time.monotonic() >= deadline:
-            return shown
-        time.sleep(0.2)
-
-
 class DialogUser:
     """What a user does and sees in the open dialog."""
 
@@ -48,7 +35,7 @@ class DialogUser:
         return self.driver.items(**control(LIST))
 
     def text(self, control_id):
-        return self.driver.text(**control(control_id))
+        return self.driver.shown_text(**control(control_id))
 
     def letters(self):
         """The letters the check boxes show, in the order m, i, f, x, p."""
@@ -244,7 +231,8 @@ class DialogScreenshots(QuendrixTestCase):
                 wait_until(run.driver.tray_icon_count, 30, "the tray icon")
                 run.choose_from_tray_menu(MENU_CONFIGURATION)
                 state = wait_until(lambda: run.driver.state(**DIALOG), 10, "the configuration dialog")
-                self.assertEqual(read_captions(run, captions), captions)
+                shown = {control_id: run.driver.shown_text(**control(control_id)) for control_id in captions}
+                self.assertEqual(shown, captions)
                 path = folder / name
                 take_screenshot(run.display.name, path, tuple(int(v) for v in state["window"].split(",")))
                 self.assertGreater(colour_count(path), 2, f"{path} is blank")

@@ -62,8 +62,8 @@ class InfoCommand(QuendrixTestCase):
                 wait_until(lambda: tooltip_text(run) == "Quendrix 1.1 [ACTIVE]", 20, "the start delay to pass")
                 run.choose_from_tray_menu(MENU_INFO)
                 wait_until(lambda: run.driver.state(**INFO_BOX), 10, "the Info box")
-                self.assertTrue(run.driver.text(**INFO_TEXT).startswith("Quendrix 1.1"),
-                                run.driver.text(**INFO_TEXT))
+                info = run.driver.shown_text(**INFO_TEXT)
+                self.assertTrue(info is not None and info.startswith("Quendrix 1.1"), info)
                 # Opened only now, so only a tick while the box is open can close it.
                 run.open_windows("windows", normal=[self.TITLE]).wait_for(self.TITLE, "destroyed")
                 self.assertIsNotNone(run.driver.state(**INFO_BOX), "the Info box closed by itself")

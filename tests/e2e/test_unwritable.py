@@ -16,7 +16,7 @@ class UnwritableConfiguration(QuendrixTestCase):
 
     def error_text(self, run):
         wait_until(lambda: run.driver.state(**ERROR_BOX), 20, "the error box")
-        return run.driver.text(**ERROR_BOX, child_id=BOX_TEXT_ID)
+        return run.driver.shown_text(**ERROR_BOX, child_id=BOX_TEXT_ID)
 
     def close_error_box(self, run):
         self.assertTrue(run.driver.post(WM_KEYDOWN, VK_RETURN, 0, **ERROR_BOX))
