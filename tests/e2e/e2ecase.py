@@ -108,12 +108,17 @@ class Run:
         wait_until(lambda: self.driver.state(**POPUP_MENU), 10, "the tray menu")
 
     def choose_from_tray_menu(self, row):
-        """Opens the tray menu and picks the row-th command with the keyboard."""
-        self.open_tray_menu()
-        for key in (VK_DOWN,) * row + (VK_RETURN,):
-            if not self.driver.post(WM_KEYDOWN, key, 0, **POPUP_MENU):
-                raise AssertionError("the tray menu closed before the choice")
-        wait_until(lambda: not self.driver.state(**POPUP_MENU), 10, "the tray menu to close")
+        """Opens the tray menu and picks the row-th command with the keyboard.
+        On a busy desktop the menu has been seen to close before its keys
+        came, once, right after the mouse had rested on the icon; nothing was
+        chosen from it then, and it is opened again."""
+        keys = (VK_DOWN,) * row + (VK_RETURN,)
+        for _ in range(3):
+            self.open_tray_menu()
+            if all(self.driver.post(WM_KEYDOWN, key, 0, **POPUP_MENU) for key in keys):
+                wait_until(lambda: not self.driver.state(**POPUP_MENU), 10, "the tray menu to close")
+                return
+        raise AssertionError("the tray menu closed before the choice, three times")
 
 
 class QuendrixTestCase(unittest.TestCase):
