@@ -1,7 +1,8 @@
 #pragma once
 // The places of a text whose four-byte grams may be in a Bloom filter of
 // 32-bit words, three bits per gram in one word, tested eight places at a
-// time with AVX2. GramSieve builds the filter and compares what passes.
+// time with AVX2, or sixteen with AVX-512. GramSieve builds the filter and
+// compares what passes.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,8 +11,13 @@ namespace quendrix {
 
 constexpr std::size_t kGramLength = 4;
 
-// Whether this processor can run FindGramPlaces: an x86-64 one with AVX2.
-bool CanFindGramPlaces();
+// The vector instructions a scan uses.
+enum class GramVectors { kNone, kAvx2, kAvx512 };
+// Whether this processor runs them: an x86-64 one with AVX2, or with AVX2 and
+// AVX-512 (F and BW).
+bool CanRunGramVectors(GramVectors vectors);
+// The widest that this processor runs, kNone for none.
+GramVectors WidestGramVectors();
 
 // The gram that starts at `at`, as the vectors load it.
 std::uint32_t GramAt(const char* at);
@@ -27,7 +33,8 @@ GramProbe ProbeGram(std::uint32_t gram, unsigned wordShift);
 struct GramFilter {
   const std::uint32_t* words;
   unsigned wordShift;
-  std::size_t stride;  // 1 to 4: only the places that are its multiples are tested
+  std::size_t stride;   // 1 to 4: only the places that are its multiples are tested
+  GramVectors vectors;  // kAvx2 or kAvx512, which this processor must run
 };
 
 // Writes to places, in no particular order, the tested places of text that

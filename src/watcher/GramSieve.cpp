@@ -19,7 +19,7 @@ constexpr unsigned kMaxWordBits = 13;
 
 bool GramSieve::Build(const std::vector<std::string_view>& fragments) {
   Keep(fragments);
-  if (!fragments.empty() && CanFindGramPlaces()) {
+  if (!fragments.empty() && CanRunGramVectors(vectors_)) {
     const std::size_t shortest = std::min_element(fragments.begin(), fragments.end(), [](auto x, auto y) {
                                    return x.size() < y.size();
                                  })->size();
@@ -101,7 +101,7 @@ void GramSieve::IndexGrams() {
 
 bool GramSieve::Find(std::string_view text, std::vector<std::uint32_t>& found) const {
   std::uint32_t places[kMaxCandidates + 1];
-  const std::size_t count = FindGramPlaces(text, {filter_.data(), wordShift_, stride_}, places, kMaxCandidates);
+  const std::size_t count = FindGramPlaces(text, {filter_.data(), wordShift_, stride_, vectors_}, places, kMaxCandidates);
   if (count > kMaxCandidates) return false;
   for (std::size_t i = 0; i < count; ++i) FindAt(text, places[i], found);
   return true;

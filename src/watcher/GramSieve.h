@@ -14,6 +14,7 @@
 // fragment allows and that lets no gram be chosen too often.
 //
 // It needs a processor with AVX2; without, Build declines the fragments.
+// With AVX-512 as well, it tests sixteen places at a time.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,10 @@ namespace quendrix {
 
 class GramSieve {
  public:
+  // Scans with the given vectors; Build declines every set of fragments if
+  // this processor does not run them.
+  explicit GramSieve(GramVectors vectors = WidestGramVectors()) : vectors_(vectors) {}
+
   // Beyond this many stretches sharing a gram, comparing their fragments
   // wherever that gram stands would cost more than the automaton's scan.
   static constexpr std::size_t kMaxStretchesPerGram = 16;
@@ -60,6 +65,7 @@ class GramSieve {
   std::vector<std::uint32_t> firstGramOf_;  // the grams of word w are grams_[firstGramOf_[w] .. firstGramOf_[w + 1])
   unsigned wordShift_ = 0;                  // a gram's word is its first hash shifted right by this
   std::size_t stride_ = 1;
+  GramVectors vectors_;
 };
 
 }  // namespace quendrix

@@ -38,14 +38,15 @@ std::string RandomBytes(std::mt19937& random, std::string_view alphabet, std::si
   return bytes;
 }
 
-class GramSieveTest : public testing::Test {
+// Each test runs with eight lanes and with sixteen, where the processor can.
+class GramSieveTest : public testing::TestWithParam<GramVectors> {
  protected:
   void SetUp() override {
-    if (!CanFindGramPlaces()) GTEST_SKIP() << "this processor cannot run the sieve";
+    if (!CanRunGramVectors(GetParam())) GTEST_SKIP() << "this processor cannot run these vectors";
   }
 };
 
-TEST_F(GramSieveTest, FindsExactlyWhatThePlainSearchFinds) {
+TEST_P(GramSieveTest, FindsExactlyWhatThePlainSearchFinds) {
   // Small alphabets, so that grams repeat and fragments overlap, and bytes
   // above 0x7F and the zero byte, which the vectors must not treat apart.
   const std::string alphabets[] = {"ab", "abcd", "abcdefghijklmnopqrstuvwxyz -", std::string("a\0\x80\xff", 4)};
@@ -57,7 +58,7 @@ TEST_F(GramSieveTest, FindsExactlyWhatThePlainSearchFinds) {
     const std::size_t shortest = kGramLength + round % 5;
     std::vector<std::string> fragments(1 + random() % 60);
     for (std::string& fragment : fragments) fragment = RandomBytes(random, alphabet, shortest + random() % 9);
-    GramSieve sieve;
+    GramSieve sieve(GetParam());
     if (!sieve.Build(Views(fragments))) continue;  // too many alike
     for (int t = 0; t < 20; ++t) {
       // Texts of every length up to beyond four blocks of 64, most of them
@@ -75,14 +76,14 @@ TEST_F(GramSieveTest, FindsExactlyWhatThePlainSearchFinds) {
   EXPECT_GT(compared, 2000);  // the sieve took most sets and gave up on few texts
 }
 
-TEST_F(GramSieveTest, FindsFragmentsAtTheVeryEdgesOfTextsOfEveryLength) {
+TEST_P(GramSieveTest, FindsFragmentsAtTheVeryEdgesOfTextsOfEveryLength) {
   // The shortest fragment of each set makes the sieve test every place,
   // every other one, every third and every fourth.
   const std::vector<std::string> sets[] = {
       {"edge", "wxyz1", "lastone"}, {"edges", "wxyz1", "lastone"}, {"edgeso", "wxyz12", "lastone"},
       {"edgesof", "wxyz123", "lastone"}};
   for (const std::vector<std::string>& fragments : sets) {
-    GramSieve sieve;
+    GramSieve sieve(GetParam());
     ASSERT_TRUE(sieve.Build(Views(fragments)));
     for (std::size_t length = 4; length <= 200; ++length) {
       for (const std::string& fragment : fragments) {
@@ -98,8 +99,8 @@ TEST_F(GramSieveTest, FindsFragmentsAtTheVeryEdgesOfTextsOfEveryLength) {
   }
 }
 
-TEST_F(GramSieveTest, TakesFragmentsOnlyWhereItSearchesThemWell) {
-  GramSieve sieve;
+TEST_P(GramSieveTest, TakesFragmentsOnlyWhereItSearchesThemWell) {
+  GramSieve sieve(GetParam());
   const auto builds = [&](const std::vector<std::string>& fragments) { return sieve.Build(Views(fragments)); };
   EXPECT_TRUE(builds({"advert", "werbung"}));
   EXPECT_FALSE(builds({}));
@@ -118,8 +119,8 @@ TEST_F(GramSieveTest, TakesFragmentsOnlyWhereItSearchesThemWell) {
   EXPECT_TRUE(builds(numbered));
 }
 
-TEST_F(GramSieveTest, GivesUpOnATextWithTooManyPlacesToCompare) {
-  GramSieve sieve;
+TEST_P(GramSieveTest, GivesUpOnATextWithTooManyPlacesToCompare) {
+  GramSieve sieve(GetParam());
   const std::vector<std::string> fragments = {"werbung", "advert"};
   ASSERT_TRUE(sieve.Build(Views(fragments)));
   std::string busy;
@@ -128,6 +129,11 @@ TEST_F(GramSieveTest, GivesUpOnATextWithTooManyPlacesToCompare) {
   EXPECT_FALSE(sieve.Find(busy, found));
   EXPECT_TRUE(sieve.Find("werbung advert", found));
 }
+
+INSTANTIATE_TEST_SUITE_P(Vectors, GramSieveTest, testing::Values(GramVectors::kAvx2, GramVectors::kAvx512),
+                         [](const testing::TestParamInfo<GramVectors>& info) {
+                           return info.param == GramVectors::kAvx2 ? "Avx2" : "Avx512";
+                         });
 
 }  // namespace
 }  // namespace quendrix

@@ -502,7 +502,7 @@ TEST(FragmentMatcher, FindsExactlyWhatThePlainSearchFinds) {
   // Each search had its share of the rounds.
   EXPECT_GT(searches[FragmentMatcher::Search::Anchors], 300);
   EXPECT_GT(searches[FragmentMatcher::Search::Automaton], 300);
-  if (CanFindGramPlaces()) {
+  if (WidestGramVectors() != GramVectors::kNone) {
     EXPECT_GT(searches[FragmentMatcher::Search::Sieve], 200);
   }
 }
