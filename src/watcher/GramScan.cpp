@@ -52,10 +52,16 @@ GramProbe ProbeGram(std::uint32_t gram, unsigned wordShift) {
   return {a >> wordShift, (1u << (b >> 27)) | (1u << ((b >> 22) & 31)) | (1u << ((a >> 13) & 31))};
 }
 
+GramVectors WidestGramVectors() {
+  for (GramVectors vectors : {GramVectors::kAvx512, GramVectors::kAvx2})
+    if (CanRunGramVectors(vectors)) return vectors;
+  return GramVectors::kNone;
+}
+
 #if defined(QUENDRIX_GRAM_VECTORS)
 
 #define QUENDRIX_AVX2 __attribute__((target("avx2")))
-#define QUENDRIX_AVX512 __attribute__((target("avx512f,avx512bw")))
+#define QUENDRIX_AVX512 __attribute__((target("avx512f")))
 
 namespace {
 
@@ -189,7 +195,8 @@ void FindPlacesWith(GramVectors vectors, std::string_view text, const GramFilter
 bool CanRunGramVectors(GramVectors vectors) {
   switch (vectors) {
     case GramVectors::kAvx512:
-      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+      // The stride 3 keeps to AVX2.
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f");
     case GramVectors::kAvx2:
       return __builtin_cpu_supports("avx2");
     case GramVectors::kNone:
@@ -221,16 +228,6 @@ std::size_t FindGramPlaces(std::string_view text, const GramFilter& filter, std:
 #else
 
 bool CanRunGramVectors(GramVectors) { return false; }
-
-#endif
-
-GramVectors WidestGramVectors() {
-  for (GramVectors vectors : {GramVectors::kAvx512, GramVectors::kAvx2})
-    if (CanRunGramVectors(vectors)) return vectors;
-  return GramVectors::kNone;
-}
-
-#if !defined(QUENDRIX_GRAM_VECTORS)
 
 std::size_t FindGramPlaces(std::string_view, const GramFilter&, std::uint32_t*, std::size_t) { return 0; }
 

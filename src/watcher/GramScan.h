@@ -14,7 +14,7 @@ constexpr std::size_t kGramLength = 4;
 // The vector instructions a scan uses.
 enum class GramVectors { kNone, kAvx2, kAvx512 };
 // Whether this processor runs them: an x86-64 one with AVX2, or with AVX2 and
-// AVX-512 (F and BW).
+// AVX-512F.
 bool CanRunGramVectors(GramVectors vectors);
 // The widest that this processor runs, kNone for none.
 GramVectors WidestGramVectors();
