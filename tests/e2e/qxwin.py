@@ -10,6 +10,7 @@ WM_CLOSE = 0x0010
 WM_KEYDOWN = 0x0100
 WM_RBUTTONUP = 0x0205
 BM_GETCHECK = 0x00F0
+BST_CHECKED = 1
 WM_APP = 0x8000
 VK_RETURN = 0x0D
 VK_ESCAPE = 0x1B
@@ -72,12 +73,15 @@ class Driver:
         return _lines(result.stdout).removesuffix("\n") if result.returncode == 0 else None
 
     def shown_text(self, timeout=10, **window):
-        """The text of a window that is on screen. A read that fails on a busy
-        desktop is asked again for up to timeout seconds; None if none succeeds."""
-        deadline = time.monotonic() + timeout
-        while (text := self.text(**window)) is None and time.monotonic() < deadline:
-            time.sleep(0.2)
-        return text
+        """The text of a window that is on screen, or None."""
+        return _answer_of(lambda: self.text(**window), timeout)
+
+    def answer(self, message, wparam=0, lparam=0, **window):
+        """The answer of a window that is on screen, which must come."""
+        answer = _answer_of(lambda: self.send(message, wparam, lparam, **window), 10)
+        if answer is None:
+            raise AssertionError(f"no answer to message {message:#x} from {window}")
+        return answer
 
     def set_text(self, text, **window):
         return self._run("settext", *window_options(**window), text).returncode == 0
@@ -93,8 +97,14 @@ class Driver:
         result = self._run("items", *window_options(**window))
         return _lines(result.stdout).splitlines() if result.returncode == 0 else None
 
+    def shown_items(self, timeout=10, **window):
+        """The rows of a list box that is on screen, or None."""
+        return _answer_of(lambda: self.items(**window), timeout)
+
     def is_checked(self, **window):
-        return self.send(BM_GETCHECK, **window) == 1
+        # A read that failed is no answer: taken for "unchecked", it once had
+        # a checked box clicked off.
+        return self.answer(BM_GETCHECK, **window) == BST_CHECKED
 
     def show(self, command, **window):
         return self._run("show", *window_options(**window), command).returncode == 0
@@ -105,6 +115,15 @@ class Driver:
     def is_flag_set(self, flag, **window):
         state = self.state(**window)
         return state is not None and state[flag] == "1"
+
+
+def _answer_of(read, timeout):
+    """What read() gives for a window on screen. A read that fails on a busy
+    desktop is asked again for up to timeout seconds; None if none succeeds."""
+    deadline = time.monotonic() + timeout
+    while (answer := read()) is None and time.monotonic() < deadline:
+        time.sleep(0.2)
+    return answer
 
 
 def _lines(output):

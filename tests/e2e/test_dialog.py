@@ -32,7 +32,7 @@ class DialogUser:
         self.driver = run.driver
 
     def rows(self):
-        return self.driver.items(**control(LIST))
+        return self.driver.shown_items(**control(LIST))
 
     def text(self, control_id):
         return self.driver.shown_text(**control(control_id))

@@ -163,7 +163,7 @@ class UnicodeText(QuendrixTestCase):
         with self.quendrix() as run:
             dialog = self.open_dialog_listing(run, entries)
             left, top, right, _ = client_rect(run.driver.state(**control(LIST)))
-            height = run.driver.send(LB_GETITEMHEIGHT, **control(LIST))
+            height = run.driver.answer(LB_GETITEMHEIGHT, **control(LIST))
             rows = [(left, top + row * height, right, top + (row + 1) * height) for row in (1, 2, 3)]
             news, chinese, no_face = self.capture_until(run, "dialog_chinese_rows.png", rows,
                                                         lambda captured: all(map(has_ink, captured)), "the rows drawn")
