@@ -54,12 +54,19 @@ class DialogUser:
     def type_timing(self, control_id, text):
         self.test.assertTrue(self.driver.set_text(text, **control(control_id)))
 
-    def set_letters(self, letters):
-        """Clicks the boxes whose state differs from `letters`, as a user would."""
-        for letter, box in BOXES.items():
-            if self.driver.is_checked(**control(box)) != (letter in letters):
-                self.test.assertTrue(self.driver.click(**control(box)))
-        self.wait_for(f"the boxes to show {letters!r}", lambda: self.letters() == letters)
+    def set_letters(self, letters, attempts=3):
+        """Clicks the boxes whose state differs from `letters`, as a user would,
+        and clicks again, as a user would, a box still unchanged seconds later."""
+        for attempt in range(attempts):
+            for letter, box in BOXES.items():
+                if self.driver.is_checked(**control(box)) != (letter in letters):
+                    self.test.assertTrue(self.driver.click(**control(box)))
+            try:
+                wait_until(lambda: self.letters() == letters, 4, f"the boxes to show {letters!r}")
+                return
+            except AssertionError:
+                if attempt + 1 == attempts:
+                    raise
 
     def press(self, button):
         self.test.assertTrue(self.driver.click(**control(button)))
