@@ -36,6 +36,13 @@ class FragmentMatcher {
   // in ascending order.
   void Find(std::string_view text, std::vector<int>& entries);
 
+  // Whether the sieve searches, which can tell of an even title
+  // (CutEvenTitle) before its case is folded that none of the fragments is
+  // in it.
+  bool SearchesUnfolded() const { return search_ == Search::Sieve; }
+  // False only where no fragment occurs in the folding of text, an even
+  // title; for SearchesUnfolded() only.
+  bool MayOccurUnfolded(std::string_view text) const { return sieve_.MayOccurUnfolded(text); }
   enum class Search { Automaton, Anchors, Sieve };
   // The way Find searches for the fragments of the last Build.
   Search UsedSearch() const { return search_; }

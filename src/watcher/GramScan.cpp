@@ -15,6 +15,23 @@ namespace {
 constexpr std::uint32_t kSpreadA = 0x9E3779B1u;
 constexpr std::uint32_t kSpreadB = 0x85EBCA77u;
 
+// A byte's key. ASCII takes the case bit: a letter keys as its folding. A
+// continuation byte of UTF-8 takes the bits in which the second bytes of the
+// two-byte letters and their foldings differ, those of Latin-1 and of basic
+// Cyrillic. A lead byte keys as kLeadKey, and so does "s", as ß folds to
+// "ss".
+constexpr unsigned char kCaseBit = 0x20;
+constexpr unsigned char kContinuationBits = 0x31;
+constexpr unsigned char kLeadKey = 0xBF;
+constexpr unsigned char kLowerS = 's';
+
+unsigned char KeyOf(unsigned char byte) {
+  if (byte >= 0xC0) return kLeadKey;
+  if (byte >= 0x80) return byte | kContinuationBits;
+  const auto key = static_cast<unsigned char>(byte | kCaseBit);
+  return key == kLowerS ? kLeadKey : key;
+}
+
 // The places that passed, up to one more than there is room for; a place
 // whose gram runs past the end of the text does not count.
 class Places {
@@ -38,30 +55,35 @@ class Places {
 
 }  // namespace
 
-std::uint32_t GramAt(const char* at) {
+std::uint32_t GramKeyAt(const char* at) {
+  unsigned char keys[kGramLength];
+  for (std::size_t i = 0; i < kGramLength; ++i) keys[i] = KeyOf(static_cast<unsigned char>(at[i]));
   std::uint32_t gram;
-  std::memcpy(&gram, at, kGramLength);
+  std::memcpy(&gram, keys, kGramLength);
   return gram;
 }
 
 // The word from the high bits of one hash; the bits from bits of both hashes
 // that the word leaves.
-GramProbe ProbeGram(std::uint32_t gram, unsigned wordShift) {
-  const std::uint32_t a = gram * kSpreadA;
-  const std::uint32_t b = gram * kSpreadB;
+GramProbe ProbeGram(std::uint32_t key, unsigned wordShift) {
+  const std::uint32_t a = key * kSpreadA;
+  const std::uint32_t b = key * kSpreadB;
   return {a >> wordShift, (1u << (b >> 27)) | (1u << ((b >> 22) & 31)) | (1u << ((a >> 13) & 31))};
 }
 
 GramVectors WidestGramVectors() {
-  for (GramVectors vectors : {GramVectors::kAvx512, GramVectors::kAvx2})
-    if (CanRunGramVectors(vectors)) return vectors;
-  return GramVectors::kNone;
+  static const GramVectors widest = [] {
+    for (GramVectors vectors : {GramVectors::kAvx512, GramVectors::kAvx2})
+      if (CanRunGramVectors(vectors)) return vectors;
+    return GramVectors::kNone;
+  }();
+  return widest;
 }
 
 #if defined(QUENDRIX_GRAM_VECTORS)
 
 #define QUENDRIX_AVX2 __attribute__((target("avx2")))
-#define QUENDRIX_AVX512 __attribute__((target("avx512f")))
+#define QUENDRIX_AVX512 __attribute__((target("avx512f,avx512bw")))
 
 namespace {
 
@@ -74,13 +96,29 @@ constexpr std::size_t kLaneSpacing = kStride == 3 ? 3 : 4;
 struct Avx2Lanes {
   static constexpr std::size_t kLanes = 8;
   struct Probes {
-    __m256i spreadA, spreadB, one, low5;
+    __m256i spreadA, spreadB, one, low5, caseBit, highBits, lowerS, leadKey;
     __m128i wordShift;
   };
 
   QUENDRIX_AVX2 static Probes ProbesFor(unsigned wordShift) {
-    return {_mm256_set1_epi32(static_cast<int>(kSpreadA)), _mm256_set1_epi32(static_cast<int>(kSpreadB)),
-            _mm256_set1_epi32(1), _mm256_set1_epi32(31), _mm_cvtsi32_si128(static_cast<int>(wordShift))};
+    return {_mm256_set1_epi32(static_cast<int>(kSpreadA)),
+            _mm256_set1_epi32(static_cast<int>(kSpreadB)),
+            _mm256_set1_epi32(1),
+            _mm256_set1_epi32(31),
+            _mm256_set1_epi8(static_cast<char>(kCaseBit)),
+            _mm256_set1_epi8(static_cast<char>(kContinuationBits & ~kCaseBit)),
+            _mm256_set1_epi8(static_cast<char>(kLowerS)),
+            _mm256_set1_epi8(static_cast<char>(kLeadKey)),
+            _mm_cvtsi32_si128(static_cast<int>(wordShift))};
+  }
+
+  // KeyOf, byte by byte. Every byte takes the case bit, those above 0x7F the
+  // continuation bits as well, which take lead bytes above kLeadKey; an "s"
+  // compares equal to all ones. The minimum takes both down to kLeadKey.
+  QUENDRIX_AVX2 __attribute__((always_inline)) static inline __m256i Keys(__m256i grams, const Probes& p) {
+    const __m256i high = _mm256_cmpgt_epi8(_mm256_setzero_si256(), grams);
+    const __m256i key = _mm256_or_si256(_mm256_or_si256(grams, p.caseBit), _mm256_and_si256(high, p.highBits));
+    return _mm256_min_epu8(_mm256_max_epu8(key, _mm256_cmpeq_epi8(key, p.lowerS)), p.leadKey);
   }
 
   // The grams at at, at + spacing, ..., at + 7 * spacing. Four-byte spacing
@@ -101,7 +139,7 @@ struct Avx2Lanes {
     }
   }
 
-  // Which of the eight grams pass the filter, as bits 0 to 7.
+  // Which of the eight keys pass the filter, as bits 0 to 7.
   QUENDRIX_AVX2 __attribute__((always_inline)) static inline unsigned Passing(__m256i gram, const std::uint32_t* words,
                                                                               const Probes& p) {
     const __m256i a = _mm256_mullo_epi32(gram, p.spreadA);
@@ -128,13 +166,26 @@ struct Avx2Lanes {
 struct Avx512Lanes {
   static constexpr std::size_t kLanes = 16;
   struct Probes {
-    __m512i spreadA, spreadB, one, low5;
+    __m512i spreadA, spreadB, one, low5, caseBit, highBits, lowerS, leadKey;
     __m128i wordShift;
   };
 
   QUENDRIX_AVX512 static Probes ProbesFor(unsigned wordShift) {
-    return {_mm512_set1_epi32(static_cast<int>(kSpreadA)), _mm512_set1_epi32(static_cast<int>(kSpreadB)),
-            _mm512_set1_epi32(1), _mm512_set1_epi32(31), _mm_cvtsi32_si128(static_cast<int>(wordShift))};
+    return {_mm512_set1_epi32(static_cast<int>(kSpreadA)),
+            _mm512_set1_epi32(static_cast<int>(kSpreadB)),
+            _mm512_set1_epi32(1),
+            _mm512_set1_epi32(31),
+            _mm512_set1_epi8(static_cast<char>(kCaseBit)),
+            _mm512_set1_epi8(static_cast<char>(kContinuationBits & ~kCaseBit)),
+            _mm512_set1_epi8(static_cast<char>(kLowerS)),
+            _mm512_set1_epi8(static_cast<char>(kLeadKey)),
+            _mm_cvtsi32_si128(static_cast<int>(wordShift))};
+  }
+
+  QUENDRIX_AVX512 __attribute__((always_inline)) static inline __m512i Keys(__m512i grams, const Probes& p) {
+    const __m512i high = _mm512_maskz_mov_epi8(_mm512_movepi8_mask(grams), p.highBits);
+    const __m512i key = _mm512_min_epu8(_mm512_ternarylogic_epi32(grams, p.caseBit, high, 0xFE), p.leadKey);
+    return _mm512_mask_mov_epi8(key, _mm512_cmpeq_epi8_mask(key, p.lowerS), p.leadKey);
   }
 
   template <std::size_t kStride>
@@ -196,7 +247,7 @@ bool CanRunGramVectors(GramVectors vectors) {
   switch (vectors) {
     case GramVectors::kAvx512:
       // The stride 3 keeps to AVX2.
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f");
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
     case GramVectors::kAvx2:
       return __builtin_cpu_supports("avx2");
     case GramVectors::kNone:

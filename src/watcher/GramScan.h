@@ -1,5 +1,5 @@
 #pragma once
-// The places of a text whose four-byte grams may be in a Bloom filter of
+// The places of a text whose four-byte grams have keys in a Bloom filter of
 // 32-bit words, three bits per gram in one word, tested eight places at a
 // time with AVX2, or sixteen with AVX-512. GramSieve builds the filter and
 // compares what passes.
@@ -14,21 +14,24 @@ constexpr std::size_t kGramLength = 4;
 // The vector instructions a scan uses.
 enum class GramVectors { kNone, kAvx2, kAvx512 };
 // Whether this processor runs them: an x86-64 one with AVX2, or with AVX2 and
-// AVX-512F.
+// AVX-512F and BW.
 bool CanRunGramVectors(GramVectors vectors);
 // The widest that this processor runs, kNone for none.
 GramVectors WidestGramVectors();
 
-// The gram that starts at `at`, as the vectors load it.
-std::uint32_t GramAt(const char* at);
+// The key of the gram that starts at `at`, as the vectors take it: its four
+// bytes with the case of ASCII letters ignored and the bytes above 0x7F in
+// fewer kinds. So a text keys as its case folding does where each of its
+// characters folds to as many bytes (see CutEvenTitle).
+std::uint32_t GramKeyAt(const char* at);
 
-// Where a gram lives in the filter: its word, and its bits in that word.
+// Where a gram's key lives in the filter: its word, and its bits in that word.
 struct GramProbe {
   std::uint32_t word;
   std::uint32_t bits;
 };
 // A filter of 2^(32 - wordShift) words.
-GramProbe ProbeGram(std::uint32_t gram, unsigned wordShift);
+GramProbe ProbeGram(std::uint32_t key, unsigned wordShift);
 
 struct GramFilter {
   const std::uint32_t* words;
@@ -38,7 +41,7 @@ struct GramFilter {
 };
 
 // Writes to places, in no particular order, the tested places of text that
-// hold a whole gram that passes the filter, and returns how many. Stops
+// hold a whole gram whose key passes the filter, and returns how many. Stops
 // after maxPlaces + 1 of them, so that places must have room for as many.
 std::size_t FindGramPlaces(std::string_view text, const GramFilter& filter, std::uint32_t* places,
                            std::size_t maxPlaces);

@@ -64,16 +64,16 @@ bool GramSieve::ChooseGrams() {
     const auto cost = [&](std::size_t start) {
       std::size_t mostTaken = 0;
       for (std::size_t offset = start; offset < start + stride_; ++offset)
-        mostTaken = std::max(mostTaken, taken[GramAt(fragment.data() + offset)]);
+        mostTaken = std::max(mostTaken, taken[GramKeyAt(fragment.data() + offset)]);
       return std::pair(mostTaken, LikelihoodInTitles(fragment.substr(start, span)));
     };
     std::size_t best = 0;
     for (std::size_t start = 1; start + span <= fragment.size(); ++start)
       if (cost(start) < cost(best)) best = start;
     for (std::size_t offset = best; offset < best + stride_; ++offset) {
-      const std::uint32_t bytes = GramAt(fragment.data() + offset);
-      if (++taken[bytes] > kMaxStretchesPerGram) return false;
-      grams_.push_back({bytes, i, static_cast<std::uint32_t>(offset)});
+      const std::uint32_t key = GramKeyAt(fragment.data() + offset);
+      if (++taken[key] > kMaxStretchesPerGram) return false;
+      grams_.push_back({key, i, static_cast<std::uint32_t>(offset)});
     }
   }
   return true;
@@ -87,12 +87,12 @@ void GramSieve::IndexGrams() {
   const std::size_t words =
       std::clamp<std::size_t>(std::bit_ceil(2 * grams_.size()), 64, std::size_t{1} << kMaxWordBits);
   wordShift_ = 32 - static_cast<unsigned>(std::countr_zero(words));
-  const auto key = [this](const Gram& gram) { return std::pair(ProbeGram(gram.bytes, wordShift_).word, gram.bytes); };
-  std::sort(grams_.begin(), grams_.end(), [&](const Gram& x, const Gram& y) { return key(x) < key(y); });
+  const auto order = [this](const Gram& gram) { return std::pair(ProbeGram(gram.key, wordShift_).word, gram.key); };
+  std::sort(grams_.begin(), grams_.end(), [&](const Gram& x, const Gram& y) { return order(x) < order(y); });
   filter_.assign(words, 0);
   firstGramOf_.assign(words + 1, 0);
   for (const Gram& gram : grams_) {
-    const GramProbe probe = ProbeGram(gram.bytes, wordShift_);
+    const GramProbe probe = ProbeGram(gram.key, wordShift_);
     filter_[probe.word] |= probe.bits;
     ++firstGramOf_[probe.word + 1];
   }
@@ -101,20 +101,27 @@ void GramSieve::IndexGrams() {
 
 bool GramSieve::Find(std::string_view text, std::vector<std::uint32_t>& found) const {
   std::uint32_t places[kMaxCandidates + 1];
-  const std::size_t count = FindGramPlaces(text, {filter_.data(), wordShift_, stride_, vectors_}, places, kMaxCandidates);
+  const std::size_t count = FindGramPlaces(text, Filter(), places, kMaxCandidates);
   if (count > kMaxCandidates) return false;
   for (std::size_t i = 0; i < count; ++i) FindAt(text, places[i], found);
   return true;
 }
 
-// The fragments whose stretch has the gram that stands at `at` and which
+bool GramSieve::MayOccurUnfolded(std::string_view text) const {
+  std::uint32_t place;
+  return FindGramPlaces(text, Filter(), &place, 0) != 0;
+}
+
+GramFilter GramSieve::Filter() const { return {filter_.data(), wordShift_, stride_, vectors_}; }
+
+// The fragments whose stretch has the key of the gram that stands at `at` and which
 // occur whole around it.
 void GramSieve::FindAt(std::string_view text, std::size_t at, std::vector<std::uint32_t>& found) const {
-  const std::uint32_t bytes = GramAt(text.data() + at);
-  const std::uint32_t word = ProbeGram(bytes, wordShift_).word;
+  const std::uint32_t key = GramKeyAt(text.data() + at);
+  const std::uint32_t word = ProbeGram(key, wordShift_).word;
   for (std::uint32_t i = firstGramOf_[word]; i < firstGramOf_[word + 1]; ++i) {
     const Gram& gram = grams_[i];
-    if (gram.bytes == bytes && at >= gram.offset && text.substr(at - gram.offset).starts_with(Fragment(gram.fragment)))
+    if (gram.key == key && at >= gram.offset && text.substr(at - gram.offset).starts_with(Fragment(gram.fragment)))
       found.push_back(gram.fragment);
   }
 }

@@ -4,13 +4,13 @@
 //
 // Each fragment chooses a short stretch of itself, one whose grams few other
 // fragments chose and, of those, the one least likely in a window title, and
-// puts the four-byte grams that start in it into a small Bloom filter: three
-// bits per gram, all in one 32-bit word, so that one load tells whether a
-// gram may be there. A text is tested only at every stride-th place, eight
+// puts the keys of the four-byte grams that start in it (GramKeyAt) into a
+// small Bloom filter: three bits per gram, all in one 32-bit word, so that
+// one load tells whether a gram may be there. A text is tested only at every stride-th place, eight
 // places at a time with one gather; the stretch is one stride long, so every
 // occurrence of a fragment has one of its stretch's grams on a tested place.
-// Where a gram passes the filter, the fragments with that very gram are
-// compared whole. The stride is 4, 3, 2 or 1, the widest that the shortest
+// Where a gram's key passes the filter, the fragments with that very key
+// are compared whole. The stride is 4, 3, 2 or 1, the widest that the shortest
 // fragment allows and that lets no gram be chosen too often.
 //
 // It needs a processor with AVX2; without, Build declines the fragments.
@@ -46,22 +46,28 @@ class GramSieve {
   // perhaps more than once. Returns false, with found holding an unknown
   // part of them, when the text has too many places to compare.
   bool Find(std::string_view text, std::vector<std::uint32_t>& found) const;
+  // Says whether any fragment may occur in a text whose case is not yet
+  // folded, which CutEvenTitle found even: false only where none occurs in
+  // its folding. The fragments' grams are keyed so that such a text's keys
+  // are those of its folding, byte for byte.
+  bool MayOccurUnfolded(std::string_view text) const;
 
  private:
   struct Gram {
-    std::uint32_t bytes;
+    std::uint32_t key;
     std::uint32_t fragment;
     std::uint32_t offset;  // where the gram starts in the fragment
   };
   void Keep(const std::vector<std::string_view>& fragments);
   std::string_view Fragment(std::uint32_t i) const;
+  GramFilter Filter() const;
   bool ChooseGrams();
   void IndexGrams();
   void FindAt(std::string_view text, std::size_t at, std::vector<std::uint32_t>& found) const;
 
   std::string bytes_;                         // the fragments one after the other
   std::vector<std::uint32_t> fragmentStart_;  // fragment i is bytes_[fragmentStart_[i] .. fragmentStart_[i + 1])
-  std::vector<Gram> grams_;                   // sorted by their word in filter_, then by bytes
+  std::vector<Gram> grams_;                   // sorted by their word in filter_, then by key
   std::vector<std::uint32_t> filter_;
   std::vector<std::uint32_t> firstGramOf_;  // the grams of word w are grams_[firstGramOf_[w] .. firstGramOf_[w + 1])
   unsigned wordShift_ = 0;                  // a gram's word is its first hash shifted right by this

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/UnicodeCase.h"
+#include "watcher/EvenTitle.h"
 #include "watcher/Operations.h"
 
 namespace quendrix {
@@ -52,23 +53,27 @@ void Watcher::PruneHandled() {
 }
 
 bool Watcher::CheckWindow(WindowHandle window) {
+  RefreshFragments();
   const std::string_view title = ReadTitle(window);
   // A title that is empty, could not be read, or holds only blanks and
   // control characters matches nothing.
   if (observer_ != nullptr) observer_->WindowExamined(window, title);
   if (title.empty()) return true;
-  RefreshFragments();
+  // Among many fragments, most titles hold none, which the sieve tells
+  // before their case is folded.
+  if (!titleFolded_) {
+    if (!matcher_.MayOccurUnfolded(title)) return true;
+    FoldTitle(title, kTitleUnits);
+  }
   matcher_.Find(foldedTitle_, matched_);
   for (int entry : matched_) ApplyEntry(window, title, entry);
   return true;
 }
 
 // The title up to its first zero, cut to what the system's own call would
-// give, trimmed of blanks and control characters; foldedTitle_ is the same
-// text case folded. The cuts come with the folding, in one pass. Blanks and
-// control characters are ASCII, one unit each, and fold to themselves byte
-// for byte, so what is trimmed off the title's end is trimmed off the
-// folding's end too.
+// give, trimmed of blanks and control characters. The cut comes with the
+// folding, in one pass, but for an even title that the sieve can search
+// unfolded: that is cut alone, and folded only if the sieve asks.
 std::string_view Watcher::ReadTitle(WindowHandle window) {
   desktop_.GetWindowText(window, title_);
   std::string_view title = title_;
@@ -76,8 +81,23 @@ std::string_view Watcher::ReadTitle(WindowHandle window) {
   while (leading < title.size() && IsBlankOrControl(title[leading])) ++leading;
   if (leading >= kTitleUnits) title = {};
   title.remove_prefix(std::min(leading, title.size()));
+  const std::size_t units = kTitleUnits - std::min(leading, kTitleUnits);
+  const EvenCut cut = matcher_.SearchesUnfolded() ? CutEvenTitle(title, units) : EvenCut{};
+  titleFolded_ = !cut.even;
+  if (!cut.even) return FoldTitle(title, units);
+  title = title.substr(0, cut.length);
+  while (!title.empty() && IsBlankOrControl(title.back())) title.remove_suffix(1);
+  return title;
+}
+
+// Folds the title into foldedTitle_ as far as maxUnits and its first zero,
+// and returns what of the title that took, trimmed at its end. Blanks and
+// control characters are ASCII, one unit each, and fold to themselves byte
+// for byte, so what is trimmed off the title's end is trimmed off the
+// folding's end too.
+std::string_view Watcher::FoldTitle(std::string_view title, std::size_t maxUnits) {
   if (folded_.size() < kMaxFoldGrowth * title.size()) folded_.resize(kMaxFoldGrowth * title.size());
-  const Folding folding = FoldCaseToZero(title, folded_.data(), kTitleUnits - std::min(leading, kTitleUnits));
+  const Folding folding = FoldCaseToZero(title, folded_.data(), maxUnits);
   title = title.substr(0, folding.read);
   std::size_t folded = folding.written;
   while (!title.empty() && IsBlankOrControl(title.back())) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/UnicodeCase.h"
+#include "watcher/EvenTitle.h"
 #include "watcher/GramSieve.h"
 
 namespace quendrix {
@@ -79,9 +81,10 @@ TEST_P(GramSieveTest, FindsExactlyWhatThePlainSearchFinds) {
 TEST_P(GramSieveTest, FindsFragmentsAtTheVeryEdgesOfTextsOfEveryLength) {
   // The shortest fragment of each set makes the sieve test every place,
   // every other one, every third and every fourth.
-  const std::vector<std::string> sets[] = {
-      {"edge", "wxyz1", "lastone"}, {"edges", "wxyz1", "lastone"}, {"edgeso", "wxyz12", "lastone"},
-      {"edgesof", "wxyz123", "lastone"}};
+  const std::vector<std::string> sets[] = {{"edge", "wxyz1", "lastone"},
+                                           {"edges", "wxyz1", "lastone"},
+                                           {"edgeso", "wxyz12", "lastone"},
+                                           {"edgesof", "wxyz123", "lastone"}};
   for (const std::vector<std::string>& fragments : sets) {
     GramSieve sieve(GetParam());
     ASSERT_TRUE(sieve.Build(Views(fragments)));
@@ -128,6 +131,49 @@ TEST_P(GramSieveTest, GivesUpOnATextWithTooManyPlacesToCompare) {
   std::vector<std::uint32_t> found;
   EXPECT_FALSE(sieve.Find(busy, found));
   EXPECT_TRUE(sieve.Find("werbung advert", found));
+}
+
+// Characters of both cases whose foldings have as many bytes, and those
+// that fold alike: ß and ss, Р and р, whose lead bytes differ.
+std::string RandomEvenText(std::mt19937& random, std::size_t characters) {
+  static const char* const kCharacters[] = {"a", "A", "s", "S", "ß", "t", "Ä", "ä", "Ö", "ö", " ", "b", "E", "k",
+                                            "Д", "д", "Р", "р", "Ѐ", "ѐ", "Ѡ", "ѡ", "×", "ÿ", "m", "N", "o"};
+  std::string text;
+  for (; characters > 0; --characters) text += kCharacters[random() % std::size(kCharacters)];
+  return text;
+}
+
+TEST_P(GramSieveTest, AnEvenTitleThatPassesNothingUnfoldedHoldsNoFragment) {
+  std::mt19937 random(20261218);
+  int ruledOut = 0;
+  int holding = 0;
+  for (int round = 0; round < 200; ++round) {
+    // Fragments written in either case, as the sieve takes them folded; the
+    // shortest sets the stride.
+    std::vector<std::string> written(1 + random() % 40);
+    std::vector<std::string> fragments;
+    for (std::string& fragment : written) {
+      do fragment = RandomEvenText(random, 2 + round % 4 + random() % 8);
+      while (FoldCase(fragment).size() < kGramLength);
+      fragments.push_back(FoldCase(fragment));
+    }
+    GramSieve sieve(GetParam());
+    if (!sieve.Build(Views(fragments))) continue;
+    for (int t = 0; t < 20; ++t) {
+      std::string title = RandomEvenText(random, random() % 100);
+      if (t % 2 == 0) title += written[random() % written.size()] + RandomEvenText(random, random() % 30);
+      ASSERT_TRUE(CutEvenTitle(title, title.size(), GetParam()).even) << title;
+      const std::vector<std::uint32_t> present = PlainSearch(fragments, FoldCase(title));
+      if (!sieve.MayOccurUnfolded(title)) {
+        ASSERT_EQ(present, std::vector<std::uint32_t>{}) << "round " << round << " title " << title;
+        ++ruledOut;
+      }
+      holding += !present.empty();
+    }
+  }
+  // Neither kind of title was rare.
+  EXPECT_GT(ruledOut, 150);
+  EXPECT_GT(holding, 1500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectors, GramSieveTest, testing::Values(GramVectors::kAvx2, GramVectors::kAvx512),

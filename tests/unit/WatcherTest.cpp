@@ -123,6 +123,17 @@ TEST_P(TitleMatchTest, FoldedFragmentOccursInTrimmedFoldedTitle) {
   EXPECT_EQ(Handled().size(), GetParam().matches ? 1u : 0u);
 }
 
+// The same among forty more entries of four bytes and more, which take the
+// sieve: it searches most titles before their case is folded.
+TEST_P(TitleMatchTest, FoldedFragmentOccursInTrimmedFoldedTitleAmongManyEntries) {
+  for (int n = 0; n < 40; ++n) AddEntry("", "qqqq" + std::to_string(n));
+  AddEntry("m", GetParam().fragment);
+  desktop.AddWindow(20, std::string(GetParam().title));
+  Tick();
+  EXPECT_EQ(TakeActions(), GetParam().matches ? Log{"ShowWindow(20, Maximize)"} : Log{});
+  EXPECT_EQ(Handled().size(), GetParam().matches ? 1u : 0u);
+}
+
 // Titles of more than 254 UTF-16 units: the system's own call leaves 254,
 // and a character that does not fit whole is left out whole.
 const std::string k300 = std::string(250, '.') + "WXYZ" + "LATER" + std::string(41, '.');
@@ -180,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"cafe\u0301", "café", false}, MatchCase{"cafe\u0301", "cafe", true},
         // The 254-unit cut never splits a character.
         MatchCase{kUmlautLast.c_str(), "aÄ", true}, MatchCase{kUmlautLast.c_str(), "äb", false},
+        MatchCase{kUmlautLast.c_str(), "AAAÄ", true}, MatchCase{kUmlautLast.c_str(), "Äbc", false},
         MatchCase{kEmojiAcross.c_str(), "😀", false}, MatchCase{kEmojiAcross.c_str(), "aaa", true},
         MatchCase{kEmojiLast.c_str(), "a😀", true}, MatchCase{kEmojiLast.c_str(), "😀b", false},
         MatchCase{kCjk255.c_str(), "新新", true}, MatchCase{kCjk255.c_str(), "闻", false}));
