@@ -1,8 +1,7 @@
 #pragma once
 // The places of a text whose four-byte grams have keys in a Bloom filter of
 // 32-bit words, three bits per gram in one word, tested eight places at a
-// time with AVX2, or sixteen with AVX-512. GramSieve builds the filter and
-// compares what passes.
+// time with AVX2. GramSieve builds the filter and compares what passes.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,12 +10,12 @@ namespace quendrix {
 
 constexpr std::size_t kGramLength = 4;
 
-// The vector instructions a scan uses.
-enum class GramVectors { kNone, kAvx2, kAvx512 };
-// Whether this processor runs them: an x86-64 one with AVX2, or with AVX2 and
-// AVX-512F and BW.
+// The vector instructions a scan uses: none, or AVX2. Sixteen places a
+// gather with AVX-512 measured slower than eight, keys and all.
+enum class GramVectors { kNone, kAvx2 };
+// Whether this processor runs them: for kAvx2, an x86-64 one with AVX2.
 bool CanRunGramVectors(GramVectors vectors);
-// The widest that this processor runs, kNone for none.
+// kAvx2 if this processor runs it, else kNone.
 GramVectors WidestGramVectors();
 
 // The key of the gram that starts at `at`, as the vectors take it: its four
@@ -37,7 +36,7 @@ struct GramFilter {
   const std::uint32_t* words;
   unsigned wordShift;
   std::size_t stride;   // 1 to 4: only the places that are its multiples are tested
-  GramVectors vectors;  // kAvx2 or kAvx512, which this processor must run
+  GramVectors vectors;  // kAvx2, which this processor must run
 };
 
 // Writes to places, in no particular order, the tested places of text that

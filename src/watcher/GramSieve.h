@@ -14,8 +14,6 @@
 // fragment allows and that lets no gram be chosen too often.
 //
 // It needs a processor with AVX2; without, Build declines the fragments.
-// With AVX-512 as well, it tests sixteen places at a time, but for the
-// stride 3.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -40,15 +40,14 @@ std::string RandomBytes(std::mt19937& random, std::string_view alphabet, std::si
   return bytes;
 }
 
-// Each test runs with eight lanes and with sixteen, where the processor can.
-class GramSieveTest : public testing::TestWithParam<GramVectors> {
+class GramSieveTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!CanRunGramVectors(GetParam())) GTEST_SKIP() << "this processor cannot run these vectors";
+    if (!CanRunGramVectors(GramVectors::kAvx2)) GTEST_SKIP() << "this processor cannot run AVX2";
   }
 };
 
-TEST_P(GramSieveTest, FindsExactlyWhatThePlainSearchFinds) {
+TEST_F(GramSieveTest, FindsExactlyWhatThePlainSearchFinds) {
   // Small alphabets, so that grams repeat and fragments overlap, and bytes
   // above 0x7F and the zero byte, which the vectors must not treat apart.
   const std::string alphabets[] = {"ab", "abcd", "abcdefghijklmnopqrstuvwxyz -", std::string("a\0\x80\xff", 4)};
@@ -60,7 +59,7 @@ TEST_P(GramSieveTest, FindsExactlyWhatThePlainSearchFinds) {
     const std::size_t shortest = kGramLength + round % 5;
     std::vector<std::string> fragments(1 + random() % 60);
     for (std::string& fragment : fragments) fragment = RandomBytes(random, alphabet, shortest + random() % 9);
-    GramSieve sieve(GetParam());
+    GramSieve sieve;
     if (!sieve.Build(Views(fragments))) continue;  // too many alike
     for (int t = 0; t < 20; ++t) {
       // Texts of every length up to beyond four blocks of 64, most of them
@@ -78,7 +77,7 @@ TEST_P(GramSieveTest, FindsExactlyWhatThePlainSearchFinds) {
   EXPECT_GT(compared, 2000);  // the sieve took most sets and gave up on few texts
 }
 
-TEST_P(GramSieveTest, FindsFragmentsAtTheVeryEdgesOfTextsOfEveryLength) {
+TEST_F(GramSieveTest, FindsFragmentsAtTheVeryEdgesOfTextsOfEveryLength) {
   // The shortest fragment of each set makes the sieve test every place,
   // every other one, every third and every fourth.
   const std::vector<std::string> sets[] = {{"edge", "wxyz1", "lastone"},
@@ -86,7 +85,7 @@ TEST_P(GramSieveTest, FindsFragmentsAtTheVeryEdgesOfTextsOfEveryLength) {
                                            {"edgeso", "wxyz12", "lastone"},
                                            {"edgesof", "wxyz123", "lastone"}};
   for (const std::vector<std::string>& fragments : sets) {
-    GramSieve sieve(GetParam());
+    GramSieve sieve;
     ASSERT_TRUE(sieve.Build(Views(fragments)));
     for (std::size_t length = 4; length <= 200; ++length) {
       for (const std::string& fragment : fragments) {
@@ -102,8 +101,8 @@ TEST_P(GramSieveTest, FindsFragmentsAtTheVeryEdgesOfTextsOfEveryLength) {
   }
 }
 
-TEST_P(GramSieveTest, TakesFragmentsOnlyWhereItSearchesThemWell) {
-  GramSieve sieve(GetParam());
+TEST_F(GramSieveTest, TakesFragmentsOnlyWhereItSearchesThemWell) {
+  GramSieve sieve;
   const auto builds = [&](const std::vector<std::string>& fragments) { return sieve.Build(Views(fragments)); };
   EXPECT_TRUE(builds({"advert", "werbung"}));
   EXPECT_FALSE(builds({}));
@@ -122,8 +121,8 @@ TEST_P(GramSieveTest, TakesFragmentsOnlyWhereItSearchesThemWell) {
   EXPECT_TRUE(builds(numbered));
 }
 
-TEST_P(GramSieveTest, GivesUpOnATextWithTooManyPlacesToCompare) {
-  GramSieve sieve(GetParam());
+TEST_F(GramSieveTest, GivesUpOnATextWithTooManyPlacesToCompare) {
+  GramSieve sieve;
   const std::vector<std::string> fragments = {"werbung", "advert"};
   ASSERT_TRUE(sieve.Build(Views(fragments)));
   std::string busy;
@@ -143,7 +142,7 @@ std::string RandomEvenText(std::mt19937& random, std::size_t characters) {
   return text;
 }
 
-TEST_P(GramSieveTest, AnEvenTitleThatPassesNothingUnfoldedHoldsNoFragment) {
+TEST_F(GramSieveTest, AnEvenTitleThatPassesNothingUnfoldedHoldsNoFragment) {
   std::mt19937 random(20261218);
   int ruledOut = 0;
   int holding = 0;
@@ -157,12 +156,12 @@ TEST_P(GramSieveTest, AnEvenTitleThatPassesNothingUnfoldedHoldsNoFragment) {
       while (FoldCase(fragment).size() < kGramLength);
       fragments.push_back(FoldCase(fragment));
     }
-    GramSieve sieve(GetParam());
+    GramSieve sieve;
     if (!sieve.Build(Views(fragments))) continue;
     for (int t = 0; t < 20; ++t) {
       std::string title = RandomEvenText(random, random() % 100);
       if (t % 2 == 0) title += written[random() % written.size()] + RandomEvenText(random, random() % 30);
-      ASSERT_TRUE(CutEvenTitle(title, title.size(), GetParam()).even) << title;
+      ASSERT_TRUE(CutEvenTitle(title, title.size()).even) << title;
       const std::vector<std::uint32_t> present = PlainSearch(fragments, FoldCase(title));
       if (!sieve.MayOccurUnfolded(title)) {
         ASSERT_EQ(present, std::vector<std::uint32_t>{}) << "round " << round << " title " << title;
@@ -175,11 +174,6 @@ TEST_P(GramSieveTest, AnEvenTitleThatPassesNothingUnfoldedHoldsNoFragment) {
   EXPECT_GT(ruledOut, 150);
   EXPECT_GT(holding, 1500);
 }
-
-INSTANTIATE_TEST_SUITE_P(Vectors, GramSieveTest, testing::Values(GramVectors::kAvx2, GramVectors::kAvx512),
-                         [](const testing::TestParamInfo<GramVectors>& info) {
-                           return info.param == GramVectors::kAvx2 ? "Avx2" : "Avx512";
-                         });
 
 }  // namespace
 }  // namespace quendrix
