@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/UnicodeCase.h"
+#include "base/Utf8.h"
 #include "watcher/EvenTitle.h"
 #include "watcher/GramScan.h"
 
@@ -100,6 +101,21 @@ TEST(EvenTitle, EndsWhereTheFoldingEndsAndKeysAsItDoes) {
     }
   }
   EXPECT_GT(evenTexts, 2000);
+}
+
+TEST(EvenTitle, EveryEvenCharacterFoldsToAsManyBytesKeyedAlike) {
+  for (char32_t first : {U'\u0080', U'\u0400'}) {
+    for (char32_t character = first; character < first + 0x80; ++character) {
+      if (character == U'µ') continue;
+      std::string text = "a";
+      AppendUtf8(text, character);
+      text += 'a';
+      const std::string folded = FoldCase(text);
+      ASSERT_EQ(folded.size(), text.size()) << static_cast<unsigned>(character);
+      EXPECT_EQ(GramKeyAt(text.data()), GramKeyAt(folded.data())) << static_cast<unsigned>(character);
+      for (GramVectors vectors : Vectors()) EXPECT_TRUE(CutEvenTitle(text, 254, vectors).even);
+    }
+  }
 }
 
 TEST(EvenTitle, TellsCharactersAcrossTheEdgesOfTheBlocks) {
