@@ -1,6 +1,7 @@
 """The tests' side of qxwin.exe: its driver commands, and the windows it
 opens together with the log of what happened to them."""
 
+import subprocess
 import time
 from pathlib import Path
 
@@ -16,6 +17,8 @@ VK_RETURN = 0x0D
 VK_ESCAPE = 0x1B
 VK_DOWN = 0x28
 SW_RESTORE = 9
+# The exit code that stands for a look that did not end in time.
+LOOK_TIMED_OUT = -1
 
 TRAY_CLASS = "__winex11_standalone_tray"
 TRAY_ICON_CLASS = "__winex11_tray_icon"
@@ -43,8 +46,19 @@ class Driver:
         self.session = session
         self.exe = helper_exe
 
+    # The commands that only look. Now and then, on a loaded machine, a Wine
+    # process does not start for half a minute; such a look is ended sooner
+    # and counts as failed, so that a test that polls asks again.
+    LOOKS = {"list", "state", "gettext", "items", "send"}
+    LOOK_TIMEOUT_S = 10
+
     def _run(self, command, *args):
-        return self.session.run(self.exe, command, *args)
+        if command not in self.LOOKS:
+            return self.session.run(self.exe, command, *args)
+        try:
+            return self.session.run(self.exe, command, *args, timeout=self.LOOK_TIMEOUT_S)
+        except subprocess.TimeoutExpired as hung:
+            return subprocess.CompletedProcess(hung.cmd, LOOK_TIMED_OUT, "", "")
 
     def list(self, **window):
         """Matching windows as (handle, class, visible, title) tuples."""
