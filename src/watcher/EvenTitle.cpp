@@ -15,6 +15,11 @@ namespace {
 // The lead bytes of the characters U+0080 to U+00FF and U+0400 to U+047F.
 bool IsEvenLead(unsigned char byte) { return (byte | 1) == 0xC3 || (byte | 1) == 0xD1; }
 
+// The lead byte of the punctuation U+2000 to U+207F, whose second byte is
+// 0x80 or 0x81.
+constexpr unsigned char kPunctuationLead = 0xE2;
+bool IsPunctuationSecond(unsigned char byte) { return (byte | 1) == 0x81; }
+
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // µ, which folds to the Greek mu.
@@ -23,19 +28,23 @@ constexpr unsigned char kMicroEnd = 0xB5;
 
 EvenCut CutByBytes(std::string_view text, std::size_t maxUnits) {
   std::size_t units = 0;
-  unsigned char lead = 0;  // of the character whose second byte comes next
+  unsigned char lead = 0;  // of the character under way
+  std::size_t due = 0;     // how many of its bytes are still to come
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (lead != 0) {
-      if (!IsContinuation(byte) || (lead == kMicroLead && byte == kMicroEnd)) return {};
-      lead = 0;
+    if (due > 0) {
+      const bool second = lead == kPunctuationLead && due == 2;
+      if (!IsContinuation(byte) || (lead == kMicroLead && byte == kMicroEnd) || (second && !IsPunctuationSecond(byte)))
+        return {};
+      --due;
       continue;
     }
     if (byte == 0 || units++ == maxUnits) return {true, i};
-    if (byte >= 0x80 && !IsEvenLead(byte)) return {};
-    if (IsEvenLead(byte)) lead = byte;
+    if (byte >= 0x80 && !IsEvenLead(byte) && byte != kPunctuationLead) return {};
+    lead = byte;
+    due = byte == kPunctuationLead ? 2 : byte >= 0x80 ? 1 : 0;
   }
-  if (lead != 0) return {};
+  if (due > 0) return {};
   return {true, text.size()};
 }
 
@@ -49,23 +58,24 @@ unsigned NthBitSet(std::uint32_t bits, std::size_t n) {
   return static_cast<unsigned>(std::countr_zero(bits));
 }
 
-__attribute__((target("avx2"))) inline std::uint32_t Mask(__m256i set) {
-  return static_cast<std::uint32_t>(_mm256_movemask_epi8(set));
+#define QUENDRIX_AVX2 __attribute__((target("avx2")))
+
+QUENDRIX_AVX2 inline std::uint32_t Mask(__m256i set) { return static_cast<std::uint32_t>(_mm256_movemask_epi8(set)); }
+
+QUENDRIX_AVX2 inline std::uint32_t Equal(__m256i bytes, unsigned char value) {
+  return Mask(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(static_cast<char>(value))));
 }
 
 // CutByBytes, 32 bytes at a time; a last short block is padded with zeros,
-// which end the text where it ends.
-__attribute__((target("avx2"))) EvenCut CutByVectors(std::string_view text, std::size_t maxUnits) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i one = _mm256_set1_epi8(1);
-  const __m256i leadLatin = _mm256_set1_epi8(static_cast<char>(0xC3));
-  const __m256i leadCyrillic = _mm256_set1_epi8(static_cast<char>(0xD1));
-  const __m256i microLead = _mm256_set1_epi8(static_cast<char>(kMicroLead));
-  const __m256i microEnd = _mm256_set1_epi8(static_cast<char>(kMicroEnd));
-  const __m256i belowLeads = _mm256_set1_epi8(static_cast<char>(0xC0));
+// which end the text where it ends. A character may run on into the next
+// block: the bits that a block carries over tell which of the next one's
+// first two bytes must continue it.
+QUENDRIX_AVX2 EvenCut CutByVectors(std::string_view text, std::size_t maxUnits) {
   std::size_t units = 0;
-  std::uint32_t leadBefore = 0;   // whether the block before ends in an even lead
-  std::uint32_t microBefore = 0;  // in µ's lead
+  std::uint32_t secondsBefore = 0;      // the next block's bytes that come second in a character
+  std::uint32_t punctuationBefore = 0;  // of them, those of punctuation
+  std::uint32_t thirdsBefore = 0;       // the next block's bytes that come third
+  std::uint32_t microBefore = 0;        // whether the block before ends in µ's lead
   for (std::size_t at = 0; at < text.size(); at += kBlock) {
     __m256i bytes;
     if (at + kBlock <= text.size()) {
@@ -75,32 +85,42 @@ __attribute__((target("avx2"))) EvenCut CutByVectors(std::string_view text, std:
       std::memcpy(padded, text.data() + at, text.size() - at);
       bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(padded));
     }
-    const std::uint32_t zeros = Mask(_mm256_cmpeq_epi8(bytes, zero));
-    const __m256i paired = _mm256_or_si256(bytes, one);
-    const std::uint32_t leads =
-        Mask(_mm256_or_si256(_mm256_cmpeq_epi8(paired, leadLatin), _mm256_cmpeq_epi8(paired, leadCyrillic)));
+    const __m256i paired = _mm256_or_si256(bytes, _mm256_set1_epi8(1));
+    const std::uint32_t zeros = Equal(bytes, 0);
+    const std::uint32_t evenLeads = Equal(paired, 0xC3) | Equal(paired, 0xD1);
+    const std::uint32_t punctuationLeads = Equal(bytes, kPunctuationLead);
+    const std::uint32_t leads = evenLeads | punctuationLeads;
     // Signed, the continuation bytes are those below 0xC0.
-    const std::uint32_t continuations = Mask(_mm256_cmpgt_epi8(belowLeads, bytes));
-    const std::uint32_t microLeads = Mask(_mm256_cmpeq_epi8(bytes, microLead));
-    const std::uint32_t afterLeads = (leads << 1) | leadBefore;
-    if (leadBefore != 0 && (continuations & 1) == 0) return {};
-    // Each lead but the last of the block is checked here, the last at the
-    // start of the next block.
-    const std::uint32_t unevenBytes = (Mask(bytes) & ~continuations & ~leads) | (continuations & ~afterLeads) |
-                                      (leads & ~(continuations >> 1) & 0x7FFFFFFFu) |
-                                      (((microLeads << 1) | microBefore) & Mask(_mm256_cmpeq_epi8(bytes, microEnd)));
-    leadBefore = leads >> 31;
+    const std::uint32_t continuations = Mask(_mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(0xC0)), bytes));
+    const std::uint32_t microLeads = Equal(bytes, kMicroLead);
+
+    const std::uint32_t seconds = (leads << 1) | secondsBefore;
+    const std::uint32_t punctuationSeconds = (punctuationLeads << 1) | punctuationBefore;
+    const std::uint32_t thirds = (punctuationLeads << 2) | thirdsBefore;
+    const std::uint32_t continuing = seconds | thirds;
+    // A byte that should continue a character and does not, looked at as far
+    // as the end, where a zero may stand in for it; a character that is not
+    // even, or a byte that continues nothing, before the end.
+    const std::uint32_t broken = (continuing & ~continuations) | (punctuationSeconds & ~Equal(paired, 0x81)) |
+                                 (((microLeads << 1) | microBefore) & Equal(bytes, kMicroEnd));
+    const std::uint32_t uneven = (Mask(bytes) & ~continuations & ~leads) | (continuations & ~continuing);
+    secondsBefore = leads >> 31;
+    punctuationBefore = punctuationLeads >> 31;
+    thirdsBefore = punctuationLeads >> 30;
     microBefore = microLeads >> 31;
-    const std::uint32_t starts = ~afterLeads;
+
+    const std::uint32_t starts = ~continuing;
     std::uint32_t ends = zeros;
     const auto startCount = static_cast<std::size_t>(std::popcount(starts));
     if (maxUnits - units < startCount) ends |= std::uint32_t{1} << NthBitSet(starts, maxUnits - units);
-    const std::uint32_t before = ends == 0 ? ~std::uint32_t{0} : (ends & -ends) - 1;
-    if ((unevenBytes & before) != 0) return {};
+    const std::uint32_t end = ends & -ends;
+    const std::uint32_t before = ends == 0 ? ~std::uint32_t{0} : end - 1;
+    const std::uint32_t throughEnd = ends == 0 ? ~std::uint32_t{0} : before | end;
+    if ((uneven & before) != 0 || (broken & throughEnd) != 0) return {};
     if (ends != 0) return {true, at + static_cast<std::size_t>(std::countr_zero(ends))};
     units += startCount;
   }
-  if (leadBefore != 0) return {};
+  if ((secondsBefore | thirdsBefore) != 0) return {};
   return {true, text.size()};
 }
 

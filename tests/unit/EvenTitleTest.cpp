@@ -20,16 +20,17 @@ struct Piece {
   bool even;
 };
 
-// Characters of both kinds, with ß, µ and the Cyrillic letters whose case
-// pairs differ in their lead bytes; bytes that are no character, among them
-// leads without their second bytes; the zero byte, which ends a title.
+// Characters of both kinds, with ß, µ, the Cyrillic letters whose case
+// pairs differ in their lead bytes, dashes and the euro sign; bytes that are
+// no character, among them leads without the bytes that should follow.
 const std::vector<Piece> kPieces = {
-    {"a", true},      {"S", true},        {"s", true},   {"Z", true},  {" ", true},  {"\x01", true},
-    {"Ä", true},      {"ä", true},        {"ß", true},   {"×", true},  {"ÿ", true},  {"©", true},
-    {"\u00A0", true}, {"Д", true},        {"д", true},   {"Р", true},  {"р", true},  {"Ѐ", true},
-    {"ѐ", true},      {"Ѡ", true},        {"ѡ", true},   {"µ", false}, {"€", false}, {"İ", false},
-    {"ẞ", false},     {"\u212A", false},  {"新", false}, {"😀", false}, {"Σ", false}, {"\x80", false},
-    {"\xC3!", false}, {"\xD1\x01", false}};
+    {"a", true},          {"S", true},         {"s", true},   {"Z", true},  {" ", true},  {"\x01", true},
+    {"Ä", true},          {"ä", true},         {"ß", true},   {"×", true},  {"ÿ", true},  {"©", true},
+    {"\u00A0", true},     {"Д", true},         {"д", true},   {"Р", true},  {"р", true},  {"Ѐ", true},
+    {"ѐ", true},          {"Ѡ", true},         {"ѡ", true},   {"µ", false}, {"€", false}, {"İ", false},
+    {"ẞ", false},         {"\u212A", false},   {"新", false}, {"😀", false}, {"Σ", false}, {"\x80", false},
+    {"\xC3!", false},     {"\xD1\x01", false}, {"–", true},   {"—", true},  {"…", true},  {"\u2070", true},
+    {"\xE2\x80!", false}, {"\xE2!", false}};
 
 // The pieces of a text, and where each ends in it.
 struct Text {
@@ -104,7 +105,8 @@ TEST(EvenTitle, EndsWhereTheFoldingEndsAndKeysAsItDoes) {
 }
 
 TEST(EvenTitle, EveryEvenCharacterFoldsToAsManyBytesKeyedAlike) {
-  for (char32_t first : {U'\u0080', U'\u0400'}) {
+  // Latin-1, basic Cyrillic and the punctuation U+2000 to U+207F.
+  for (char32_t first : {U'\u0080', U'\u0400', U'\u2000'}) {
     for (char32_t character = first; character < first + 0x80; ++character) {
       if (character == U'µ') continue;
       std::string text = "a";
@@ -123,9 +125,25 @@ TEST(EvenTitle, TellsCharactersAcrossTheEdgesOfTheBlocks) {
     std::string bytes;
     bool even;
   };
-  const Ending endings[] = {
-      {"ä", true},      {"ß!", true},    {"Р", true},      {"µ", false}, {"\xC3", false},
-      {"\xC3!", false}, {"\x80", false}, {"ä\x80", false}, {"€", false}, {std::string("ä\0\xC3", 4), true}};
+  const Ending endings[] = {{"ä", true},
+                            {"ß!", true},
+                            {"Р", true},
+                            {"µ", false},
+                            {"\xC3", false},
+                            {"\xC3!", false},
+                            {"\x80", false},
+                            {"ä\x80", false},
+                            {"€", false},
+                            {std::string("ä\0\xC3", 4), true},
+                            {"–", true},
+                            {"a—b", true},
+                            {"\xE2\x80", false},
+                            {"\xE2", false},
+                            {"\xE2\x80"
+                             "a",
+                             false},
+                            {std::string("\xE2\x80\0", 3), false},
+                            {std::string("–\0\xE2", 5), true}};
   for (std::size_t lead = 0; lead <= 100; ++lead) {
     for (const Ending& ending : endings) {
       const std::string text = std::string(lead, 'a') + ending.bytes;

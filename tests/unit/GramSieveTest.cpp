@@ -133,10 +133,10 @@ TEST_F(GramSieveTest, GivesUpOnATextWithTooManyPlacesToCompare) {
 }
 
 // Characters of both cases whose foldings have as many bytes, and those
-// that fold alike: ß and ss, Р and р, whose lead bytes differ.
+// that fold alike: ß and ss, Р and р, whose lead bytes differ; a dash.
 std::string RandomEvenText(std::mt19937& random, std::size_t characters) {
   static const char* const kCharacters[] = {"a", "A", "s", "S", "ß", "t", "Ä", "ä", "Ö", "ö", " ", "b", "E", "k",
-                                            "Д", "д", "Р", "р", "Ѐ", "ѐ", "Ѡ", "ѡ", "×", "ÿ", "m", "N", "o"};
+                                            "Д", "д", "Р", "р", "Ѐ", "ѐ", "Ѡ", "ѡ", "×", "ÿ", "m", "N", "o", "–"};
   std::string text;
   for (; characters > 0; --characters) text += kCharacters[random() % std::size(kCharacters)];
   return text;
